@@ -1,0 +1,29 @@
+#include "FlohModell.h"
+
+#include <algorithm>
+
+FlohModell Modell{};
+Zufall Generator{};
+
+void FlohModell::StartRun(std::int32_t count) {
+    Spruenge = 0;
+    Generator.SeedFromClock();
+    Anzahl = count;
+    std::fill(Floh.begin(), Floh.end(), false);
+}
+
+JumpResult FlohModell::Jump() {
+    const auto k = Generator.Index(static_cast<std::uint32_t>(Anzahl));
+    Floh[k] = !Floh[k];
+    const std::int32_t left = LeftCount();
+    if (left > MaxLinks) {
+        MaxLinks = left;
+    }
+    ++Spruenge;
+    return {left, Percent(left)};
+}
+
+std::int32_t FlohModell::LeftCount() const {
+    // A full scan rather than a running total: the flags are the only truth.
+    return static_cast<std::int32_t>(std::count(Floh.begin(), Floh.begin() + Anzahl, true));
+}

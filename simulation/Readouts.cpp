@@ -1,0 +1,42 @@
+#include "Readouts.h"
+
+#include <cmath>
+
+std::string MaxPercentText(const FlohModell& model, std::string_view decimalSeparator) {
+    // Ties (6.25, 0.25 ...) are exact in binary, so rounding the tenths of the
+    // quotient half away from zero gives the rounding of the decimal value.
+    const auto tenths = static_cast<long long>(std::llroundl(model.MaxPercent() * 10.0L));
+    std::string text = std::to_string(tenths / 10);
+    text += decimalSeparator;
+    text += std::to_string(tenths % 10);
+    return text;
+}
+
+Readouts JumpReadouts(const FlohModell& model, JumpResult jump,
+                      std::string_view decimalSeparator) {
+    Readouts r;
+    r.progress = jump.percent;
+    r.label2 = "Flohzahl links = " + std::to_string(jump.left);
+    r.label3 = "Flohzahl rechts = " + std::to_string(model.Anzahl - jump.left);
+    r.labelMax = "Max. links = " + std::to_string(model.MaxLinks) + " = " +
+                 MaxPercentText(model, decimalSeparator) + "%";
+    r.sprungZahl = "Anzahl Sprünge: " + std::to_string(model.Spruenge);
+    return r;
+}
+
+Readouts StartReadouts() {
+    Readouts r;
+    r.sprungZahl = "";
+    r.progress = 100;
+    r.foreColor = Blue;
+    return r;
+}
+
+Readouts RefreshReadouts() {
+    Readouts r;
+    r.label2 = "Flohzahl links = ";
+    r.label3 = "Flohzahl rechts = ";
+    r.labelMax = "Max. links = ";
+    r.sprungZahl = "Anzahl Sprünge =";
+    return r;
+}

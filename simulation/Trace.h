@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FlohModell.h"
+#include "Raster.h"
+
+#include <cstdint>
+
+// The jump trace: the history of the last 200 jumps (FlohModell::Verlauf)
+// and its drawing, a curve that runs down the raster with the newest jump at
+// the top. A jump with left percentage P lies at x = 4 * P - 1; entry i at
+// y = 2 * i. Lines into an entry of 100 (an empty place, or 0 % on the left)
+// are drawn in TraceKey and so do not show.
+
+// Every entry := 100.
+void ResetTrace(Verlauf_t& verlauf);
+// The newest entry := 100, so that the next run's curve is set apart.
+void MarkTraceBreak(Verlauf_t& verlauf);
+// Shifts the history by one and stores 100 - `percent` as the newest entry.
+void PushTrace(Verlauf_t& verlauf, std::int32_t percent);
+
+// Fills the whole raster with TraceKey.
+void ClearTrace(Raster& raster);
+// Clears the raster and draws the history as 200 connected lines.
+void DrawTrace(Raster& raster, const Verlauf_t& verlauf);
+// First use of the raster: fill colour TraceKey, cleared, pen at (0, 0).
+void PrepareTrace(Raster& raster);

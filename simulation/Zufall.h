@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// The random generator that picks the jumping flea: a linear congruential
+// generator on one 32-bit seed, seed := seed * 134775813 + 1 (mod 2^32).
+// Nothing but the flea model draws from it.
+class Zufall {
+public:
+    // An index in 0..n-1: the upper 32 bits of the 64-bit product seed * n,
+    // taken after the seed has moved on by one step.
+    std::uint32_t Index(std::uint32_t n) {
+        seed = seed * 134775813u + 1u;
+        return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
+    }
+
+    // Seeds from the milliseconds since midnight UTC.
+    void SeedFromClock();
+
+    std::uint32_t seed = 0;
+};
