@@ -23,5 +23,8 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
 
+screenshot: build
+	@scripts/screenshot $(BUILD)/window/kormelauf screenshot.png
+
 clean:
 	rm -rf $(BUILD) build-asan

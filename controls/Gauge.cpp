@@ -1,0 +1,76 @@
+#include "Gauge.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    text_.setTextFormat(Qt::PlainText);
+    text_.setPerformanceHint(QStaticText::AggressiveCaching);
+    LayOutText();
+}
+
+void Gauge::setProgress(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == progress_) {
+        return;
+    }
+    progress_ = percent;
+    LayOutText();
+    repaint();
+}
+
+void Gauge::setForeColor(const QColor& color) {
+    if (color == foreColor_) {
+        return;
+    }
+    foreColor_ = color;
+    repaint();
+}
+
+void Gauge::setBackColor(const QColor& color) {
+    if (color == backColor_) {
+        return;
+    }
+    backColor_ = color;
+    repaint();
+}
+
+void Gauge::LayOutText() {
+    const QString text = QString::number(progress_) + QLatin1Char('%');
+    text_.setText(text);
+    text_.prepare(QTransform(), font());
+    const QFontMetrics metrics(font());
+    textWidth_ = metrics.horizontalAdvance(text);
+    textHeight_ = metrics.height();
+}
+
+void Gauge::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        LayOutText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), Qt::black);
+
+    if (w > 2 && h > 2) {
+        // The fore colour runs from x = 1 up to, not including, 401 * P / 100:
+        // the gauge is laid out for a width of 402. Other widths are clipped
+        // to the inside of the frame.
+        const int end = std::clamp(401 * progress_ / 100, 1, w - 1);
+        painter.fillRect(1, 1, end - 1, h - 2, foreColor_);
+        painter.fillRect(end, 1, w - 1 - end, h - 2, backColor_);
+    }
+
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(textPen_);
+    painter.drawStaticText((w - textWidth_) / 2, (h - textHeight_) / 2, text_);
+}

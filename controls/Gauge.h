@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QPen>
+#include <QStaticText>
+#include <QWidget>
+
+// The horizontal percentage gauge: a black frame, the back colour inside it,
+// the fore colour from the left up to the percentage, and "<percent>%" in
+// the middle, drawn white by exclusive-or so that it shows on either colour.
+// Every change paints at once: the window sets it on each jump.
+class Gauge : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int progress READ progress WRITE setProgress)
+    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+
+public:
+    explicit Gauge(QWidget* parent = nullptr);
+
+    int progress() const { return progress_; }
+    // Values outside 0..100 are taken as the nearer end.
+    void setProgress(int percent);
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+
+    QSize sizeHint() const override { return {402, 25}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void LayOutText();
+
+    int progress_ = 0;
+    QColor foreColor_{Qt::black};
+    QColor backColor_{Qt::white};
+
+    // The percentage text, laid out once per value and font.
+    QStaticText text_;
+    int textWidth_ = 0;
+    int textHeight_ = 0;
+    QPen textPen_{Qt::white};
+};

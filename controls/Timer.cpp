@@ -1,0 +1,111 @@
+#include "Timer.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+Timer::Timer(QObject* parent) : QObject(parent) {}
+
+Timer::~Timer() {
+    notifier_.reset();
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    ++epoch_;
+    if (enabled_) {
+        Start();
+    } else if (fd_ >= 0) {
+        Arm(); // disarms
+    }
+}
+
+void Timer::setInterval(int milliseconds) {
+    milliseconds = std::max(milliseconds, 0);
+    if (milliseconds == interval_) {
+        return;
+    }
+    interval_ = milliseconds;
+    if (enabled_) {
+        ++epoch_;
+        Start();
+    }
+}
+
+int Timer::TicksFor(std::uint64_t expirations) {
+    if (expirations > maxCatchUp()) {
+        return 1;
+    }
+    return static_cast<int>(expirations);
+}
+
+std::chrono::nanoseconds Timer::remaining() const {
+    itimerspec spec{};
+    if (fd_ < 0 || ::timerfd_gettime(fd_, &spec) != 0) {
+        return std::chrono::nanoseconds::zero();
+    }
+    return std::chrono::seconds(spec.it_value.tv_sec) +
+           std::chrono::nanoseconds(spec.it_value.tv_nsec);
+}
+
+// For an enabled timer: gets the system timer if it has none yet, and arms it.
+void Timer::Start() {
+    if (fd_ < 0) {
+        const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd < 0) {
+            throw std::runtime_error("Nicht genügend Timer verfügbar");
+        }
+        fd_ = fd;
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, &Timer::OnReadable);
+    }
+    Arm();
+}
+
+// Arms the timer from now with the interval as its period, or disarms it when
+// the timer is disabled. Either way the kernel forgets the expirations it had
+// counted, so none owed under the old schedule reach the new one.
+void Timer::Arm() {
+    itimerspec spec{};
+    if (enabled_ && interval_ > 0) {
+        spec.it_value.tv_sec = interval_ / 1000;
+        spec.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1'000'000L;
+        spec.it_interval = spec.it_value;
+    }
+    ::timerfd_settime(fd_, 0, &spec, nullptr);
+}
+
+void Timer::OnReadable() {
+    std::uint64_t expirations = 0;
+    if (::read(fd_, &expirations, sizeof expirations) != static_cast<ssize_t>(sizeof expirations)) {
+        return; // nothing due any more: re-armed or disarmed since the wake-up
+    }
+    deliver(expirations);
+}
+
+void Timer::deliver(std::uint64_t expirations) {
+    if (!enabled_) {
+        return;
+    }
+    const int ticks = TicksFor(expirations);
+    skipped_ += expirations - static_cast<std::uint64_t>(ticks);
+    const QPointer<Timer> alive(this);
+    const std::uint64_t epoch = epoch_;
+    for (int i = 0; i < ticks; ++i) {
+        emit timeout();
+        if (!alive || epoch_ != epoch) {
+            return;
+        }
+    }
+}

@@ -1,0 +1,231 @@
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <QTimerEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The application's style, except that no mouse button sets the slider to the
+// clicked place: the left button pages or drags the handle, and a click in
+// the channel is handled by TrackBar itself.
+class TrackStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) {
+            return Qt::NoButton;
+        }
+        if (hint == SH_Slider_PageSetButtons) {
+            return Qt::LeftButton;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A click held in the channel pages again after 400 ms, then every 100 ms.
+constexpr int kPagingDelayMs = 400;
+constexpr int kPagingIntervalMs = 100;
+
+} // namespace
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    auto* trackStyle = new TrackStyle(QApplication::style()->name());
+    trackStyle->setParent(this);
+    setStyle(trackStyle);
+    setRange(1, 50);
+    setSingleStep(1);
+    setPageStep(1);
+    setTickPosition(NoTicks);
+    setValue(10);
+}
+
+void TrackBar::setPosition(int position) {
+    position = std::clamp(position, minimum(), maximum());
+    if (position == value()) {
+        return;
+    }
+    setValue(position);
+    emit changed();
+}
+
+bool TrackBar::Handles(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event) {
+    if (!Handles(event)) {
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    // Left and Right go the way they point on the screen.
+    const bool mirrored = invertedAppearance() != isRightToLeft();
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        action = mirrored ? SliderSingleStepAdd : SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        action = mirrored ? SliderSingleStepSub : SliderSingleStepAdd;
+        break;
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        break;
+    }
+    event->accept();
+    triggerAction(action);
+    emit changed();
+}
+
+void TrackBar::keyReleaseEvent(QKeyEvent* event) {
+    if (!Handles(event)) {
+        QSlider::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        emit changed();
+    }
+}
+
+QRect TrackBar::HandleRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+int TrackBar::TowardPoint(QPoint point) const {
+    const QRect handle = HandleRect();
+    bool before = false; // left of (or above) the handle
+    if (orientation() == Qt::Horizontal) {
+        if (point.x() >= handle.left() && point.x() <= handle.right()) {
+            return 0;
+        }
+        before = point.x() < handle.left();
+    } else {
+        if (point.y() >= handle.top() && point.y() <= handle.bottom()) {
+            return 0;
+        }
+        before = point.y() < handle.top();
+    }
+    // As QSlider lays it out: the maximum is on the left (top) when this holds.
+    const bool upsideDown = orientation() == Qt::Horizontal
+                                ? invertedAppearance() != isRightToLeft()
+                                : !invertedAppearance();
+    return before != upsideDown ? -1 : 1;
+}
+
+void TrackBar::PageToward(int direction) {
+    triggerAction(direction > 0 ? SliderPageStepAdd : SliderPageStepSub);
+    emit changed();
+}
+
+void TrackBar::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
+        minimum() != maximum()) {
+        const int direction = TowardPoint(point);
+        if (direction != 0) {
+            event->accept();
+            paging_ = direction;
+            pagingPoint_ = point;
+            PageToward(direction);
+            pagingRepeat_.start(kPagingDelayMs, this);
+            return;
+        }
+    }
+    // On the handle: QSlider starts the drag.
+    QSlider::mousePressEvent(event);
+}
+
+void TrackBar::mouseMoveEvent(QMouseEvent* event) {
+    if (paging_ != 0) {
+        event->accept();
+        pagingPoint_ = event->position().toPoint();
+        return;
+    }
+    const bool dragging = isSliderDown();
+    QSlider::mouseMoveEvent(event);
+    if (dragging) {
+        emit changed();
+    }
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (paging_ != 0) {
+        if (event->buttons() & Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        paging_ = 0;
+        pagingRepeat_.stop();
+        emit changed();
+        return;
+    }
+    const bool dragging = isSliderDown();
+    QSlider::mouseReleaseEvent(event);
+    if (dragging && !isSliderDown()) {
+        emit changed();
+    }
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event) {
+    QSlider::wheelEvent(event);
+    emit changed(); // the turn, moved or not
+    emit changed(); // and its end
+}
+
+void TrackBar::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != pagingRepeat_.timerId()) {
+        QSlider::timerEvent(event);
+        return;
+    }
+    const int before = value();
+    if (paging_ == 0 || !isEnabled() || !isVisible() || TowardPoint(pagingPoint_) != paging_) {
+        pagingRepeat_.stop();
+        return;
+    }
+    pagingRepeat_.start(kPagingIntervalMs, this);
+    PageToward(paging_);
+    if (value() == before) {
+        pagingRepeat_.stop(); // at the end
+    }
+}

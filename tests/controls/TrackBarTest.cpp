@@ -1,0 +1,210 @@
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pace slider with its style option open to the tests.
+struct ProbedTrackBar : TrackBar {
+    using TrackBar::initStyleOption;
+};
+
+// The pace slider as the window has it: 161 x 25, 1..50, shown in an active
+// window, changed() counted.
+struct TrackBarFixture : ::testing::Test {
+    TrackBarFixture() {
+        bar.resize(161, 25);
+        bar.show();
+        QApplication::setActiveWindow(&bar);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&bar));
+    }
+
+    QRect Handle() const {
+        QStyleOptionSlider option;
+        bar.initStyleOption(&option);
+        return bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           &bar);
+    }
+
+    ProbedTrackBar bar;
+    QSignalSpy changes{&bar, &TrackBar::changed};
+};
+
+TEST_F(TrackBarFixture, StartsAsDesigned) {
+    EXPECT_EQ(bar.orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar.minimum(), 1);
+    EXPECT_EQ(bar.maximum(), 50);
+    EXPECT_EQ(bar.position(), 10);
+    EXPECT_EQ(bar.pageStep(), 1);
+    EXPECT_EQ(bar.singleStep(), 1);
+    EXPECT_EQ(bar.tickPosition(), QSlider::NoTicks);
+}
+
+// ---- keys -----------------------------------------------------------------
+
+struct KeyCase {
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+// Each key handled reports its press and, at the release, the end of the
+// action: two changed() per click, moved or not.
+TEST_F(TrackBarFixture, KeysMoveAndReportEveryPress) {
+    const std::vector<KeyCase> cases = {
+        {10, Qt::Key_Right, 11}, {50, Qt::Key_Right, 50},    {10, Qt::Key_Left, 9},
+        {1, Qt::Key_Left, 1},    {10, Qt::Key_Down, 11},     {10, Qt::Key_Up, 9},
+        {1, Qt::Key_Up, 1},      {10, Qt::Key_PageDown, 11}, {50, Qt::Key_PageDown, 50},
+        {10, Qt::Key_PageUp, 9}, {1, Qt::Key_PageUp, 1},     {10, Qt::Key_Home, 1},
+        {1, Qt::Key_Home, 1},    {10, Qt::Key_End, 50},      {50, Qt::Key_End, 50},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE("key " + QKeySequence(c.key).toString().toStdString() + " at " +
+                     std::to_string(c.from));
+        bar.setPosition(c.from);
+        changes.clear();
+        QTest::keyClick(&bar, c.key);
+        EXPECT_EQ(bar.position(), c.to);
+        EXPECT_EQ(changes.count(), 2);
+    }
+}
+
+TEST_F(TrackBarFixture, AHeldKeyReportsEachRepeatAndOneEnd) {
+    QTest::keyPress(&bar, Qt::Key_Right);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&bar, &repeat);
+    QApplication::sendEvent(&bar, &repeat);
+    EXPECT_EQ(changes.count(), 3);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&bar, &repeatRelease);
+    EXPECT_EQ(changes.count(), 3) << "a release of the auto-repeat is no end";
+    QTest::keyRelease(&bar, Qt::Key_Right);
+    EXPECT_EQ(changes.count(), 4);
+    EXPECT_EQ(bar.position(), 13);
+}
+
+TEST_F(TrackBarFixture, OtherKeysReportNothing) {
+    QTest::keyClick(&bar, Qt::Key_A);
+    QTest::keyClick(&bar, Qt::Key_Space);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(bar.position(), 10);
+}
+
+// ---- mouse ----------------------------------------------------------------
+
+struct ClickCase {
+    const char* name;
+    int from;
+    Qt::MouseButton button;
+    std::function<QPoint(QRect handle, QRect bar)> where;
+    int to;
+    int reports;
+};
+
+// A click in the channel reports its step and the end; on the handle only the
+// end; other buttons do nothing.
+TEST_F(TrackBarFixture, ClicksStepOneTowardTheClickAndNeverJump) {
+    const auto farLeft = [](QRect, QRect b) { return QPoint(b.left() + 2, b.center().y()); };
+    const auto farRight = [](QRect, QRect b) { return QPoint(b.right() - 2, b.center().y()); };
+    const auto justLeft = [](QRect h, QRect) { return QPoint(h.left() - 2, h.center().y()); };
+    const auto justRight = [](QRect h, QRect) { return QPoint(h.right() + 2, h.center().y()); };
+    const auto onHandle = [](QRect h, QRect) { return h.center(); };
+    const std::vector<ClickCase> cases = {
+        {"far left of the handle", 25, Qt::LeftButton, farLeft, 24, 2},
+        {"far right of the handle", 25, Qt::LeftButton, farRight, 26, 2},
+        {"just left of the handle", 25, Qt::LeftButton, justLeft, 24, 2},
+        {"just right of the handle", 25, Qt::LeftButton, justRight, 26, 2},
+        {"far right at the start", 1, Qt::LeftButton, farRight, 2, 2},
+        {"far left at the end", 50, Qt::LeftButton, farLeft, 49, 2},
+        {"on the handle", 25, Qt::LeftButton, onHandle, 25, 1},
+        {"middle button far right", 25, Qt::MiddleButton, farRight, 25, 0},
+        {"right button far right", 25, Qt::RightButton, farRight, 25, 0},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.setPosition(c.from);
+        changes.clear();
+        const QPoint point = c.where(Handle(), bar.rect());
+        QTest::mouseClick(&bar, c.button, Qt::NoModifier, point);
+        EXPECT_EQ(bar.position(), c.to);
+        EXPECT_EQ(changes.count(), c.reports);
+        QTest::qWait(0);
+    }
+}
+
+TEST_F(TrackBarFixture, DraggingTheHandleReportsEachMoveAndTheEnd) {
+    bar.setPosition(10);
+    changes.clear();
+    const QPoint grip = Handle().center();
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grip);
+    EXPECT_EQ(changes.count(), 0);
+    QTest::mouseMove(&bar, grip + QPoint(30, 0));
+    QTest::mouseMove(&bar, grip + QPoint(60, 0));
+    EXPECT_EQ(changes.count(), 2);
+    const int dragged = bar.position();
+    EXPECT_GT(dragged, 20);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, grip + QPoint(60, 0));
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(bar.position(), dragged);
+}
+
+TEST_F(TrackBarFixture, AClickHeldInTheChannelStopsUnderTheMouse) {
+    bar.setPosition(5);
+    const QPoint point(bar.width() * 3 / 4, bar.height() / 2);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_EQ(bar.position(), 6);
+    QElapsedTimer waited;
+    waited.start();
+    while (!Handle().contains(point) && waited.elapsed() < 20000) {
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(Handle().contains(point));
+    const int reached = bar.position();
+    EXPECT_GT(reached, 30);
+    QTest::qWait(400);
+    EXPECT_EQ(bar.position(), reached) << "went past the mouse";
+    changes.clear();
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(TrackBarFixture, AWheelTurnReportsItselfAndItsEnd) {
+    QWheelEvent turn(QPointF(80, 12), bar.mapToGlobal(QPointF(80, 12)), QPoint(), QPoint(0, 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &turn);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_NE(bar.position(), 10);
+}
+
+// ---- the program ----------------------------------------------------------
+
+TEST_F(TrackBarFixture, SettingThePositionReportsOnlyAMove) {
+    bar.setPosition(10);
+    EXPECT_EQ(changes.count(), 0);
+    bar.setPosition(30);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(bar.position(), 30);
+    bar.setPosition(30);
+    EXPECT_EQ(changes.count(), 1);
+    bar.setPosition(99);
+    EXPECT_EQ(bar.position(), 50);
+    EXPECT_EQ(changes.count(), 2);
+    bar.setPosition(70);
+    EXPECT_EQ(changes.count(), 2) << "still 50 after bounding";
+    ASSERT_TRUE(bar.setProperty("position", 12));
+    EXPECT_EQ(bar.position(), 12);
+    EXPECT_EQ(changes.count(), 3);
+}
+
+} // namespace

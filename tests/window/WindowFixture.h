@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Borvendel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A main window as the program opens it, shown and active, under the C
+// locale unless a test sets another.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(locale);
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    template <class T = QWidget> T* Child(const char* name) const {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // Closes the window and opens a new one under `newLocale`.
+    void Reopen(const QLocale& newLocale = QLocale::c()) {
+        TearDown();
+        locale = newLocale;
+        SetUp();
+    }
+
+    QLocale locale = QLocale::c();
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,206 @@
+#include "Borvendel.h"
+
+#include "ErrorDisplay.h"
+#include "JpegPicture.h"
+#include "Timer.h"
+
+#include "FlohModell.h"
+#include "Readouts.h"
+#include "Trace.h"
+#include "Zahltext.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QLocale>
+#include <QScreen>
+#include <QTextCursor>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QByteArray Resource(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("Bild fehlt: " + name.toStdString());
+    }
+    return file.readAll();
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Centres every line of the description, and the lines the user adds.
+void CentreLines(QTextEdit* memo) {
+    QTextCursor all(memo->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    memo->document()->setModified(false);
+}
+
+// The designed place and outer size of the window, frame included.
+constexpr QRect DesignedFrame{1174, 409, 560, 1007};
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    CentreLines(Memo1);
+    setWindowIcon(QIcon(QStringLiteral(":/insect.ico")));
+    Image1->setSvg(Resource(QStringLiteral(":/dog-left.svg")));
+    Image2->setSvg(Resource(QStringLiteral(":/dog-right.svg")));
+    Image3->setImage(DecodeJpeg(Resource(QStringLiteral(":/flea.jpg"))));
+
+    SprungTimer = new Timer(this);
+    SprungTimer->setObjectName(QStringLiteral("SprungTimer"));
+    SprungTimer->setInterval(50);
+
+    using ErrorDisplay::Guard;
+    connect(Start, &QPushButton::clicked, this, Guard([this] { StartClick(); }));
+    connect(Flohzahl, &SpinEdit::keyDown, this,
+            Guard([this](int key, Qt::KeyboardModifiers shift) { FlohzahlKeyDown(key, shift); }));
+    connect(StopButton, &QPushButton::clicked, this, Guard([this] { StopButtonClick(); }));
+    connect(refresh, &QPushButton::clicked, this, Guard([this] { refreshClick(); }));
+    connect(Tempo, &TrackBar::changed, this, Guard([this] { TempoChange(); }));
+    connect(SprungTimer, &Timer::timeout, this, Guard([this] { SprungTimerTimer(); }));
+    connect(Exit, &QPushButton::clicked, this, Guard([this] { ExitClick(); }));
+    connect(Feedback, &QPushButton::clicked, this, Guard([this] { FeedbackClick(); }));
+
+    ReadDecimalSeparator();
+    FormCreate();
+    Memo1->setFocus();
+}
+
+void TForm1::FormCreate() {
+    ResetTrace(Modell.Verlauf);
+    Modell.ResetMax();
+    // The slider already stands at 10: no change event, and the timer keeps
+    // its 50 ms until the user first operates the slider.
+    Tempo->setPosition(10);
+    PrepareTrace(V->canvas());
+}
+
+void TForm1::StartClick() {
+    // The window takes the focus from the count box, which bounds a number
+    // to 2..1000 as it loses it.
+    if (Flohzahl->hasFocus()) {
+        setFocus();
+    }
+    Flohzahl->setEnabled(false);
+    const QString text = Flohzahl->text();
+    const std::string utf8 = text.toStdString();
+    const std::optional<std::int32_t> number = TextToInt(utf8);
+    if (!number) {
+        throw std::runtime_error(NotAnIntegerMessage(utf8));
+    }
+    const std::int32_t count = std::clamp(*number, 2, MaxFleas);
+    if (count != *number) {
+        Flohzahl->setText(QString::number(count));
+    }
+    Modell.StartRun(count);
+    Apply(StartReadouts());
+    SprungTimer->setEnabled(true);
+}
+
+void TForm1::FlohzahlKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        StartClick();
+    }
+}
+
+void TForm1::StopButtonClick() {
+    SprungTimer->setEnabled(false);
+    Flohzahl->setEnabled(true);
+    MarkTraceBreak(Modell.Verlauf);
+    Modell.ResetMax();
+}
+
+void TForm1::refreshClick() {
+    Apply(RefreshReadouts());
+    Tempo->setPosition(10);
+    ClearTrace(V->canvas());
+    ResetTrace(Modell.Verlauf);
+    V->update();
+}
+
+void TForm1::TempoChange() {
+    SprungTimer->setInterval(51 - Tempo->position());
+}
+
+void TForm1::SprungTimerTimer() {
+    const JumpResult jump = Modell.Jump();
+    Apply(JumpReadouts(Modell, jump, decimalSeparator_));
+    PushTrace(Modell.Verlauf, jump.percent);
+    DrawTrace(V->canvas(), Modell.Verlauf);
+    V->update();
+}
+
+void TForm1::ExitClick() {
+    close();
+}
+
+void TForm1::FeedbackClick() {
+    // The caption is the address; the browser is the desktop's business.
+    QDesktopServices::openUrl(QUrl::fromUserInput(Feedback->text()));
+}
+
+void TForm1::Apply(const Readouts& r) {
+    if (r.foreColor) {
+        Prozent->setForeColor(QColor::fromRgb(*r.foreColor));
+    }
+    if (r.progress) {
+        Prozent->setProgress(*r.progress);
+    }
+    for (auto [label, text] : {std::pair{Label2, &r.label2}, std::pair{Label3, &r.label3},
+                               std::pair{LabelMax, &r.labelMax},
+                               std::pair{Sprung_zahl, &r.sprungZahl}}) {
+        if (*text) {
+            label->setText(Text(**text));
+        }
+    }
+}
+
+void TForm1::ReadDecimalSeparator() {
+    const QString separator = QLocale().decimalPoint();
+    decimalSeparator_ = separator.isEmpty() ? "." : separator.toStdString();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        ReadDecimalSeparator();
+    }
+    QWidget::changeEvent(event);
+}
+
+QRect FitFrame(const QRect& available) {
+    QRect outer = DesignedFrame;
+    outer.setWidth(std::min(outer.width(), available.width()));
+    outer.setHeight(std::min(outer.height(), available.height()));
+    outer.moveLeft(
+        std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(
+        std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+    return outer;
+}
+
+void TForm1::PlaceOnScreen() {
+    QScreen* screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : DesignedFrame;
+    // The frame's extent is known only once the window manager has framed
+    // the window; until then take the design's.
+    const QMargins frame = isVisible() && frameGeometry() != geometry()
+                               ? QMargins(geometry().left() - frameGeometry().left(),
+                                          geometry().top() - frameGeometry().top(),
+                                          frameGeometry().right() - geometry().right(),
+                                          frameGeometry().bottom() - geometry().bottom())
+                               : QMargins(8, 31, 8, 8);
+    const QRect outer = FitFrame(available);
+    resize(outer.size().shrunkBy(frame));
+    move(outer.topLeft());
+}
