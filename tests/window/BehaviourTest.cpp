@@ -41,7 +41,7 @@ struct ShownError {
 };
 
 class BehaviourTest : public WindowFixture {
-protected:
+public:
     void SetUp() override {
         WindowFixture::SetUp();
         ErrorDisplay::SetPresenter([this](const QString& title, const QString& text) {
@@ -398,7 +398,9 @@ private:
     std::vector<int> taken_;
 };
 
-TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
+// Clicks Start while every file descriptor is taken, so that the timer cannot
+// be had; all are free again before anything is checked.
+void ClickStartWithoutFreeDescriptors(BehaviourTest& test) {
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
@@ -406,39 +408,72 @@ TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
     {
         NoFreeDescriptors exhausted;
-        Click("Start");
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].text, QString::fromUtf8("Nicht genügend Timer verfügbar."));
-        // The run is prepared, the timer counts as enabled.
-        EXPECT_TRUE(form->SprungTimer->isEnabled());
-        EXPECT_FALSE(Child("Flohzahl")->isEnabled());
-        EXPECT_EQ(Modell.Spruenge, 0u);
-        EXPECT_EQ(Label("Sprung_zahl"), QString());
-        EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(0, 0, 255));
-
-        // A further Start asks for no timer and says nothing.
-        Click("Start");
-        EXPECT_EQ(errors.size(), 1u);
-        QTest::qWait(120);
-        EXPECT_EQ(Modell.Spruenge, 0u); // no tick came
+        test.Click("Start");
     }
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+}
 
-    // With descriptors free again, a slider change that changes the
-    // interval asks for the timer again, and ticks come.
+TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
+    // Rehearse the path once with descriptors to spare: the undefined
+    // behaviour sanitizer needs some the first time it checks a type. Then a
+    // new window, whose timer has not yet asked for the system's.
+    EnterCount(QStringLiteral("abc"));
+    Click("Start");
+    Click("StopButton");
+    EnterCount(QStringLiteral("20"));
+    Click("Start");
+    Tick();
+    Click("StopButton");
+    Reopen();
+    errors.clear();
+    ASSERT_EQ(form->SprungTimer->fd(), -1);
+
+    ClickStartWithoutFreeDescriptors(*this);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, QString::fromUtf8("Nicht genügend Timer verfügbar."));
+    // The run is prepared, the timer counts as enabled but has none.
+    EXPECT_TRUE(form->SprungTimer->isEnabled());
+    EXPECT_EQ(form->SprungTimer->fd(), -1);
+    EXPECT_FALSE(Child("Flohzahl")->isEnabled());
+    EXPECT_EQ(Modell.Spruenge, 0u);
+    EXPECT_EQ(Label("Sprung_zahl"), QString());
+    EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(0, 0, 255));
+
+    // A further Start repeats the start steps but asks for no timer.
+    Click("Start");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(form->SprungTimer->fd(), -1);
+    QTest::qWait(120);
+    EXPECT_EQ(Modell.Spruenge, 0u); // no tick came
+
+    // A slider change that changes the interval asks for the timer again,
+    // and ticks come.
     Child<TrackBar>("Tempo")->setPosition(50);
     EXPECT_EQ(form->SprungTimer->interval(), 1);
+    EXPECT_NE(form->SprungTimer->fd(), -1);
     for (int i = 0; i < 500 && Modell.Spruenge == 0; ++i) {
         QTest::qWait(10);
     }
     EXPECT_GT(Modell.Spruenge, 0u);
     EXPECT_EQ(errors.size(), 1u);
+}
 
-    // Stop and Start also leave the state without a timer.
+TEST_F(BehaviourTest, StopAndStartLeaveTheStateWithoutATimer) {
+    Click("Start"); // rehearsal, as above
     Click("StopButton");
+    Reopen();
+    errors.clear();
+    ClickStartWithoutFreeDescriptors(*this);
+    ASSERT_EQ(errors.size(), 1u);
+
+    Click("StopButton");
+    EXPECT_FALSE(form->SprungTimer->isEnabled());
+    EXPECT_TRUE(Child("Flohzahl")->isEnabled());
     Click("Start");
-    EXPECT_TRUE(form->SprungTimer->isEnabled());
     EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(form->SprungTimer->isEnabled());
+    EXPECT_NE(form->SprungTimer->fd(), -1);
 }
 
 } // namespace
