@@ -398,9 +398,23 @@ private:
     std::vector<int> taken_;
 };
 
-// Clicks Start while every file descriptor is taken, so that the timer cannot
-// be had; all are free again before anything is checked.
+// In a new window, clicks Start while every file descriptor is taken, so
+// that the timer cannot be had; all are free again before anything is checked.
 void ClickStartWithoutFreeDescriptors(BehaviourTest& test) {
+    // Rehearse the path once with descriptors to spare: the undefined
+    // behaviour sanitizer needs some the first time it checks a type. Then a
+    // new window, whose timer has not yet asked for the system's.
+    test.EnterCount(QStringLiteral("abc"));
+    test.Click("Start");
+    test.Click("StopButton");
+    test.EnterCount(QStringLiteral("20"));
+    test.Click("Start");
+    test.Tick();
+    test.Click("StopButton");
+    test.Reopen();
+    test.errors.clear();
+    ASSERT_EQ(test.form->SprungTimer->fd(), -1);
+
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
@@ -414,20 +428,6 @@ void ClickStartWithoutFreeDescriptors(BehaviourTest& test) {
 }
 
 TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
-    // Rehearse the path once with descriptors to spare: the undefined
-    // behaviour sanitizer needs some the first time it checks a type. Then a
-    // new window, whose timer has not yet asked for the system's.
-    EnterCount(QStringLiteral("abc"));
-    Click("Start");
-    Click("StopButton");
-    EnterCount(QStringLiteral("20"));
-    Click("Start");
-    Tick();
-    Click("StopButton");
-    Reopen();
-    errors.clear();
-    ASSERT_EQ(form->SprungTimer->fd(), -1);
-
     ClickStartWithoutFreeDescriptors(*this);
 
     ASSERT_EQ(errors.size(), 1u);
@@ -460,10 +460,6 @@ TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
 }
 
 TEST_F(BehaviourTest, StopAndStartLeaveTheStateWithoutATimer) {
-    Click("Start"); // rehearsal, as above
-    Click("StopButton");
-    Reopen();
-    errors.clear();
     ClickStartWithoutFreeDescriptors(*this);
     ASSERT_EQ(errors.size(), 1u);
 

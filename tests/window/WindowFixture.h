@@ -20,7 +20,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // A main window as the program opens it, shown and active, under the C
 // locale unless a test sets another.
 class WindowFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         QLocale::setDefault(locale);
         form = std::make_unique<TForm1>();
