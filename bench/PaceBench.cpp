@@ -4,6 +4,7 @@
 // (or QT_QPA_PLATFORM=offscreen build/bench/pace_bench). Prints one line per
 // slider position and timer.
 #include "Borvendel.h"
+#include "Gauge.h"
 #include "Timer.h"
 
 #include <QApplication>
@@ -131,6 +132,29 @@ int main(int argc, char* argv[]) {
     form.show();
     RunFor(0.5);
 
+    {
+        // What the gauge's immediate repaint costs alone.
+        auto* gauge = form.findChild<Gauge*>(QStringLiteral("Prozent"));
+        std::vector<double> times;
+        for (int i = 0; i < 2000; ++i) {
+            const Clock::time_point t = Clock::now();
+            gauge->setProgress(i % 2 ? 40 : 45);
+            times.push_back(Seconds(Clock::now() - t) * 1e6);
+        }
+        std::printf("gauge repaint: median %.1f us\n", Percentile(times, 0.5));
+        // The handler back to back, the paints it asks for in between.
+        form.StartClick();
+        form.SprungTimer->setEnabled(false);
+        times.clear();
+        for (int i = 0; i < 3000; ++i) {
+            const Clock::time_point t = Clock::now();
+            form.SprungTimerTimer();
+            times.push_back(Seconds(Clock::now() - t) * 1e6);
+            QApplication::processEvents();
+        }
+        form.StopButtonClick();
+        std::printf("handler back to back: median %.1f us\n", Percentile(times, 0.5));
+    }
     std::printf("platform %s, %.1f s per run, 20 fleas\n",
                 QGuiApplication::platformName().toUtf8().constData(), seconds);
     std::printf("%-7s %8s %9s %9s %10s %7s %10s %10s %10s %8s\n", "timer", "position",

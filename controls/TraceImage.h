@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FramePacer.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,7 +13,8 @@ class Raster;
 // leaving out every pixel in the colour of the raster's bottom-left pixel so
 // that the parent shows through there. The raster is made on first use;
 // until then the widget paints nothing. Whoever draws on the raster calls
-// update() afterwards.
+// canvasChanged() afterwards: the picture then follows at the pace of the
+// screen, however often the raster changes.
 class TraceImage : public QWidget {
     Q_OBJECT
 
@@ -21,6 +24,7 @@ public:
 
     Raster& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
+    void canvasChanged() { pacer_.request(); }
 
     QSize sizeHint() const override { return {400, 401}; }
 
@@ -30,4 +34,5 @@ protected:
 private:
     std::unique_ptr<Raster> canvas_;
     QImage shown_; // the raster with the see-through colour made transparent
+    FramePacer pacer_{this};
 };

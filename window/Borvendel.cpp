@@ -126,7 +126,7 @@ void TForm1::refreshClick() {
     Tempo->setPosition(10);
     ClearTrace(V->canvas());
     ResetTrace(Modell.Verlauf);
-    V->update();
+    V->canvasChanged();
 }
 
 void TForm1::TempoChange() {
@@ -138,7 +138,7 @@ void TForm1::SprungTimerTimer() {
     Apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
     DrawTrace(V->canvas(), Modell.Verlauf);
-    V->update();
+    V->canvasChanged();
 }
 
 void TForm1::ExitClick() {

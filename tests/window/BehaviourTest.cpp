@@ -83,7 +83,7 @@ public:
             emit form->SprungTimer->timeout();
         }
     }
-    QString Label(const char* name) { return Child<QLabel>(name)->text(); }
+    QString TextOf(const char* name) { return Child<::Label>(name)->text(); }
     Raster& Trace() { return Child<TraceImage>("V")->canvas(); }
 
     std::vector<ShownError> errors;
@@ -128,7 +128,7 @@ TEST_F(BehaviourTest, StartAndEnterStartAlikeAndTenTicksShowWhatTheModelPredicts
         EXPECT_TRUE(form->SprungTimer->isEnabled());
         EXPECT_FALSE(Child("Flohzahl")->isEnabled());
         EXPECT_EQ(Modell.Anzahl, 20);
-        EXPECT_EQ(Label("Sprung_zahl"), QString());
+        EXPECT_EQ(TextOf("Sprung_zahl"), QString());
         EXPECT_EQ(Child<Gauge>("Prozent")->progress(), 100);
         EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(0, 0, 255));
         ASSERT_TRUE(errors.empty());
@@ -137,10 +137,10 @@ TEST_F(BehaviourTest, StartAndEnterStartAlikeAndTenTicksShowWhatTheModelPredicts
         Tick(10);
         Prediction p(20, 0, 10);
         EXPECT_EQ(Child<Gauge>("Prozent")->progress(), p.last.percent);
-        EXPECT_EQ(Label("Label2").toStdString(), *p.readouts.label2);
-        EXPECT_EQ(Label("Label3").toStdString(), *p.readouts.label3);
-        EXPECT_EQ(Label("LabelMax").toStdString(), *p.readouts.labelMax);
-        EXPECT_EQ(Label("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge: 10"));
+        EXPECT_EQ(TextOf("Label2").toStdString(), *p.readouts.label2);
+        EXPECT_EQ(TextOf("Label3").toStdString(), *p.readouts.label3);
+        EXPECT_EQ(TextOf("LabelMax").toStdString(), *p.readouts.labelMax);
+        EXPECT_EQ(TextOf("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge: 10"));
         EXPECT_TRUE(SamePixels(Trace(), *p.raster));
         // And the screen shows it: blue on the face colour.
         const QImage shown = Child("V")->grab().toImage();
@@ -209,7 +209,7 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
             }
         }
         ASSERT_EQ(box->text(), QString::fromUtf8(c.text));
-        const QString label2 = Label("Label2");
+        const QString label2 = TextOf("Label2");
         const std::vector<Farbe> trace(Trace().bits(), Trace().bits() + 400 * 401);
 
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -221,8 +221,8 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
             EXPECT_FALSE(box->isEnabled());
             EXPECT_FALSE(form->SprungTimer->isEnabled());
         }
-        EXPECT_EQ(Label("Label2"), label2);
-        EXPECT_EQ(Label("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge = "));
+        EXPECT_EQ(TextOf("Label2"), label2);
+        EXPECT_EQ(TextOf("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge = "));
         EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(255, 0, 0));
         EXPECT_TRUE(std::equal(trace.begin(), trace.end(), Trace().bits()));
 
@@ -241,19 +241,19 @@ TEST_F(BehaviourTest, StopResetsTheMaximumAndMarksAGapInTheTrace) {
     Generator.seed = 0;
     Tick(10); // flips 1, 1, 18, 5, 6, 14, 7, 4, 8, 9: the left dog ends with 8
     EXPECT_EQ(Modell.MaxLinks, 8);
-    const QString maxText = Label("LabelMax");
+    const QString maxText = TextOf("LabelMax");
 
     Click("StopButton");
     EXPECT_FALSE(form->SprungTimer->isEnabled());
     EXPECT_TRUE(Child("Flohzahl")->isEnabled());
     EXPECT_EQ(Modell.MaxLinks, 0);
-    EXPECT_EQ(Label("LabelMax"), maxText); // the old maximum stays on screen
+    EXPECT_EQ(TextOf("LabelMax"), maxText); // the old maximum stays on screen
     EXPECT_EQ(Modell.Verlauf[0], 100);
 
     Click("Start");
     Tick();
     EXPECT_EQ(Modell.MaxLinks, 1);
-    EXPECT_EQ(Label("LabelMax"), QString::fromUtf8("Max. links = 1 = 5.0%"));
+    EXPECT_EQ(TextOf("LabelMax"), QString::fromUtf8("Max. links = 1 = 5.0%"));
     // The old run's curve ends hidden at the left edge, the new one starts there.
     EXPECT_EQ(Modell.Verlauf[0], 95);
     EXPECT_EQ(Modell.Verlauf[1], 100);
@@ -272,11 +272,11 @@ TEST_F(BehaviourTest, StartDuringARunRestartsTheCountButNotTheMaximum) {
     Generator.seed = 0;
     Tick(10);
     Click("Start");
-    EXPECT_EQ(Label("Sprung_zahl"), QString());
+    EXPECT_EQ(TextOf("Sprung_zahl"), QString());
     Tick();
-    EXPECT_EQ(Label("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge: 1"));
+    EXPECT_EQ(TextOf("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge: 1"));
     EXPECT_EQ(Modell.MaxLinks, 8);
-    EXPECT_EQ(Label("LabelMax"), QString::fromUtf8("Max. links = 8 = 40.0%"));
+    EXPECT_EQ(TextOf("LabelMax"), QString::fromUtf8("Max. links = 8 = 40.0%"));
 }
 
 TEST_F(BehaviourTest, RefreshResetsTheReadoutsSliderAndTrace) {
@@ -296,10 +296,10 @@ TEST_F(BehaviourTest, RefreshResetsTheReadoutsSliderAndTrace) {
         const int progress = Child<Gauge>("Prozent")->progress();
 
         Click("refresh");
-        EXPECT_EQ(Label("Label2"), QString::fromUtf8("Flohzahl links = "));
-        EXPECT_EQ(Label("Label3"), QString::fromUtf8("Flohzahl rechts = "));
-        EXPECT_EQ(Label("LabelMax"), QString::fromUtf8("Max. links = "));
-        EXPECT_EQ(Label("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge ="));
+        EXPECT_EQ(TextOf("Label2"), QString::fromUtf8("Flohzahl links = "));
+        EXPECT_EQ(TextOf("Label3"), QString::fromUtf8("Flohzahl rechts = "));
+        EXPECT_EQ(TextOf("LabelMax"), QString::fromUtf8("Max. links = "));
+        EXPECT_EQ(TextOf("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge ="));
         EXPECT_EQ(Child<TrackBar>("Tempo")->position(), 10);
         EXPECT_EQ(form->SprungTimer->interval(), c.intervalAfter);
         EXPECT_TRUE(form->SprungTimer->isEnabled());
@@ -366,12 +366,12 @@ TEST_F(BehaviourTest, ExitClosesTheWindowDuringARun) {
 TEST_F(BehaviourTest, DecimalSeparatorFollowsTheLocale) {
     Click("Start");
     Tick();
-    EXPECT_TRUE(Label("LabelMax").endsWith(QStringLiteral(".0%")));
+    EXPECT_TRUE(TextOf("LabelMax").endsWith(QStringLiteral(".0%")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form.get(), &change);
     Tick();
-    EXPECT_TRUE(Label("LabelMax").contains(QLatin1Char(','))) << Label("LabelMax").toStdString();
+    EXPECT_TRUE(TextOf("LabelMax").contains(QLatin1Char(','))) << TextOf("LabelMax").toStdString();
 }
 
 // Takes every free file descriptor while it lives, so that no timer can be had.
@@ -437,7 +437,7 @@ TEST_F(BehaviourTest, StartWithoutATimerPreparesTheRunAndSaysSo) {
     EXPECT_EQ(form->SprungTimer->fd(), -1);
     EXPECT_FALSE(Child("Flohzahl")->isEnabled());
     EXPECT_EQ(Modell.Spruenge, 0u);
-    EXPECT_EQ(Label("Sprung_zahl"), QString());
+    EXPECT_EQ(TextOf("Sprung_zahl"), QString());
     EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(0, 0, 255));
 
     // A further Start repeats the start steps but asks for no timer.

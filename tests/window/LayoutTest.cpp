@@ -35,8 +35,8 @@ struct Component {
 const Component Components[] = {
     {"Panel4", "Panel", "Client", {5, 8, 537, 953}, nullptr},
     {"Panel3", "Panel", "Client", {16, 832, 521, 121}, nullptr},
-    {"Label7", "QLabel", "Panel3", {64, 8, 260, 33}, "Anzahl Flöhe (min. 2; max. 1000):"},
-    {"Label1", "QLabel", "Panel3", {205, 40, 47, 16}, "Tempo:"},
+    {"Label7", "Label", "Panel3", {64, 8, 260, 33}, "Anzahl Flöhe (min. 2; max. 1000):"},
+    {"Label1", "Label", "Panel3", {205, 40, 47, 16}, "Tempo:"},
     {"refresh", "QPushButton", "Panel3", {216, 80, 97, 33}, "Refresh"},
     {"Feedback", "QPushButton", "Panel3", {320, 80, 97, 33}, "kormelauf.de"},
     {"Flohzahl", "SpinEdit", "Panel3", {272, 7, 73, 26}, "20"},
@@ -47,13 +47,13 @@ const Component Components[] = {
     {"Panel2", "Panel", "Client", {16, 16, 521, 809}, nullptr},
     {"Memo1", "QTextEdit", "Client", {32, 24, 481, 89}, nullptr},
     {"Panel1", "Panel", "Client", {32, 112, 489, 705}, nullptr},
-    {"Label2", "QLabel", "Panel1", {64, 208, 185, 25}, "Flohzahl links: 0"},
-    {"Label3", "QLabel", "Panel1", {272, 208, 177, 25}, "Flohzahl rechts: 20"},
+    {"Label2", "Label", "Panel1", {64, 208, 185, 25}, "Flohzahl links: 0"},
+    {"Label3", "Label", "Panel1", {272, 208, 177, 25}, "Flohzahl rechts: 20"},
     {"Prozent", "Gauge", "Panel1", {48, 240, 402, 25}, nullptr},
     {"Image1", "Picture", "Panel1", {42, 0, 135, 177}, nullptr},
     {"Image2", "Picture", "Panel1", {328, 0, 135, 177}, nullptr},
-    {"Sprung_zahl", "QLabel", "Panel1", {272, 192, 201, 25}, "Anzahl Sprünge = "},
-    {"LabelMax", "QLabel", "Panel1", {64, 184, 193, 25}, "Max. links = 0"},
+    {"Sprung_zahl", "Label", "Panel1", {272, 192, 201, 25}, "Anzahl Sprünge = "},
+    {"LabelMax", "Label", "Panel1", {64, 184, 193, 25}, "Max. links = 0"},
     {"Image3", "Picture", "Panel1", {208, 56, 121, 81}, nullptr},
     {"PanelV", "Panel", "Panel1", {47, 280, 404, 405}, nullptr},
     {"V", "TraceImage", "PanelV", {2, 2, 400, 401}, nullptr},
@@ -62,7 +62,7 @@ const Component Components[] = {
 };
 
 QString TextOf(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* label = qobject_cast<Label*>(w)) {
         return label->text();
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -223,10 +223,10 @@ TEST_F(LayoutTest, LooksAsDesignedBeforeAnyCommand) {
     EXPECT_EQ(gaugePixels.pixelColor(1, 2), QColor(255, 0, 0));
     EXPECT_EQ(gaugePixels.pixelColor(400, 2), QColor(255, 0, 0));
 
-    EXPECT_EQ(Child<QLabel>("Label2")->text(), QString::fromUtf8("Flohzahl links: 0"));
-    EXPECT_EQ(Child<QLabel>("Label3")->text(), QString::fromUtf8("Flohzahl rechts: 20"));
-    EXPECT_EQ(Child<QLabel>("LabelMax")->text(), QString::fromUtf8("Max. links = 0"));
-    EXPECT_EQ(Child<QLabel>("Sprung_zahl")->text(), QString::fromUtf8("Anzahl Sprünge = "));
+    EXPECT_EQ(Child<Label>("Label2")->text(), QString::fromUtf8("Flohzahl links: 0"));
+    EXPECT_EQ(Child<Label>("Label3")->text(), QString::fromUtf8("Flohzahl rechts: 20"));
+    EXPECT_EQ(Child<Label>("LabelMax")->text(), QString::fromUtf8("Max. links = 0"));
+    EXPECT_EQ(Child<Label>("Sprung_zahl")->text(), QString::fromUtf8("Anzahl Sprünge = "));
     EXPECT_EQ(Child<SpinEdit>("Flohzahl")->text(), QStringLiteral("20"));
     EXPECT_EQ(Child<TrackBar>("Tempo")->position(), 10);
 

@@ -3,7 +3,7 @@
 #include "Borvendel.h"
 
 #include <QApplication>
-#include <QLabel>
+#include "Label.h"
 #include <QLocale>
 #include <QTest>
 

@@ -1,0 +1,39 @@
+#include "FramePacer.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+FramePacer::FramePacer(QWidget* widget) : QObject(widget), widget_(widget) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &FramePacer::Repaint);
+}
+
+int FramePacer::frameInterval() const {
+    if (frameMs_ > 0) {
+        return frameMs_;
+    }
+    const QScreen* screen = widget_->screen();
+    const qreal hz = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
+    return static_cast<int>(std::floor(1000.0 / hz));
+}
+
+void FramePacer::request() {
+    if (timer_.isActive()) {
+        return; // the repaint at the end of this frame shows it
+    }
+    const int frame = frameInterval();
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : frame;
+    if (since >= frame) {
+        Repaint();
+    } else {
+        timer_.start(static_cast<int>(frame - since));
+    }
+}
+
+void FramePacer::Repaint() {
+    sinceRepaint_.start();
+    widget_->update();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FramePacer.h"
+
+#include <QString>
+#include <QWidget>
+
+// A line of text in the widget's font and text colour, aligned in its fixed
+// box. A new text shows at the next frame of the screen, so that a label
+// that changes a thousand times a second repaints no more than the screen
+// can show.
+class Label : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    FramePacer pacer_{this};
+};
