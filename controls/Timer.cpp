@@ -51,12 +51,12 @@ int Timer::TicksFor(std::uint64_t expirations) {
 }
 
 std::chrono::nanoseconds Timer::remaining() const {
-    itimerspec spec{};
-    if (fd_ < 0 || ::timerfd_gettime(fd_, &spec) != 0) {
+    itimerspec schedule{};
+    if (fd_ < 0 || ::timerfd_gettime(fd_, &schedule) != 0) {
         return std::chrono::nanoseconds::zero();
     }
-    return std::chrono::seconds(spec.it_value.tv_sec) +
-           std::chrono::nanoseconds(spec.it_value.tv_nsec);
+    return std::chrono::seconds(schedule.it_value.tv_sec) +
+           std::chrono::nanoseconds(schedule.it_value.tv_nsec);
 }
 
 // For an enabled timer: gets the system timer if it has none yet, and arms it.
@@ -77,13 +77,13 @@ void Timer::Start() {
 // the timer is disabled. Either way the kernel forgets the expirations it had
 // counted, so none owed under the old schedule reach the new one.
 void Timer::Arm() {
-    itimerspec spec{};
+    itimerspec schedule{};
     if (enabled_ && interval_ > 0) {
-        spec.it_value.tv_sec = interval_ / 1000;
-        spec.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1'000'000L;
-        spec.it_interval = spec.it_value;
+        schedule.it_value.tv_sec = interval_ / 1000;
+        schedule.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1'000'000L;
+        schedule.it_interval = schedule.it_value;
     }
-    ::timerfd_settime(fd_, 0, &spec, nullptr);
+    ::timerfd_settime(fd_, 0, &schedule, nullptr);
 }
 
 void Timer::OnReadable() {
