@@ -1,6 +1,7 @@
 # make run: build and open Kormelauf.  make test: build and run every test.
 # Both install what is missing first (scripts/install-deps).
 BUILD ?= build
+MAKEFLAGS += --no-print-directory
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench screenshot clean
@@ -17,8 +18,7 @@ build: configure
 	@cmake --build $(BUILD) -j$$(nproc)
 
 run: build
-	@if [ -x $(BUILD)/window/kormelauf ]; then $(BUILD)/window/kormelauf; \
-	else echo "kormelauf: the window is not built yet; make test runs the simulation tests"; exit 1; fi
+	@$(BUILD)/window/kormelauf
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)

@@ -1,5 +1,6 @@
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
 #include "Borvendel.h"
+#include "ErrorDisplay.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -33,8 +35,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    TForm1 form;
-    form.PlaceOnScreen();
-    form.show();
+    std::unique_ptr<TForm1> form;
+    try {
+        form = std::make_unique<TForm1>();
+    } catch (const std::exception& e) {
+        ErrorDisplay::Show(e); // a picture that cannot be read, say
+        return 1;
+    }
+    form->PlaceOnScreen();
+    form->show();
     return app.exec();
 }
