@@ -31,7 +31,9 @@ double Seconds(Clock::duration d) {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return s(usage.ru_utime) + s(usage.ru_stime);
 }
 
@@ -63,10 +65,9 @@ struct Probe {
         }
         const double asked = 1000.0 / intervalMs;
         // Ticks per second over the span from the first tick to the last.
-        const double delivered = starts.size() > 1
-                                     ? static_cast<double>(starts.size() - 1) /
-                                           Seconds(starts.back() - starts.front())
-                                     : 0.0;
+        const double delivered = starts.size() > 1 ? static_cast<double>(starts.size() - 1) /
+                                                         Seconds(starts.back() - starts.front())
+                                                   : 0.0;
         std::printf("%-7s %8d %9d %9.1f %10.1f %7.3f %10.3f %10.3f %10.1f %6.1f %%\n", timer,
                     position, intervalMs, asked, delivered, delivered / asked,
                     Percentile(gaps, 0.5), Percentile(gaps, 0.99), Percentile(handler, 0.5),
@@ -157,9 +158,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("platform %s, %.1f s per run, 20 fleas\n",
                 QGuiApplication::platformName().toUtf8().constData(), seconds);
-    std::printf("%-7s %8s %9s %9s %10s %7s %10s %10s %10s %8s\n", "timer", "position",
-                "interval", "asked/s", "delivered", "ratio", "median ms", "p99 ms",
-                "handler us", "CPU");
+    std::printf("%-7s %8s %9s %9s %10s %7s %10s %10s %10s %8s\n", "timer", "position", "interval",
+                "asked/s", "delivered", "ratio", "median ms", "p99 ms", "handler us", "CPU");
     for (int position : {50, 25, 10, 1}) {
         MeasureWindowTimer(form, position, seconds);
         MeasureQTimer(form, position, seconds);

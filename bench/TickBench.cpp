@@ -29,6 +29,12 @@ static void Tick(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(Tick)->Arg(2)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Tick)
+    ->Arg(2)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

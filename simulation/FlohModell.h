@@ -20,11 +20,11 @@ struct JumpResult {
 // The state of the two dogs and their fleas. The program keeps one instance,
 // `Modell`, zero at start; the window's handlers work on it directly.
 struct FlohModell {
-    std::int32_t Anzahl;                // fleas in the run; 0 before the first run
-    std::array<bool, MaxFleas> Floh;    // Floh[i - 1]: flea i sits on the left dog
-    std::uint32_t Spruenge;             // jumps since the run started, wraps at 2^32
-    std::int32_t MaxLinks;              // largest left count since the last ResetMax
-    Verlauf_t Verlauf;                  // the jump trace
+    std::int32_t Anzahl;             // fleas in the run; 0 before the first run
+    std::array<bool, MaxFleas> Floh; // Floh[i - 1]: flea i sits on the left dog
+    std::uint32_t Spruenge;          // jumps since the run started, wraps at 2^32
+    std::int32_t MaxLinks;           // largest left count since the last ResetMax
+    Verlauf_t Verlauf;               // the jump trace
 
     // Begins a run with all `count` fleas on the right dog. `count` must lie
     // in 2..1000. Seeds the generator from the clock; MaxLinks is kept.

@@ -12,8 +12,7 @@ std::string MaxPercentText(const FlohModell& model, std::string_view decimalSepa
     return text;
 }
 
-Readouts JumpReadouts(const FlohModell& model, JumpResult jump,
-                      std::string_view decimalSeparator) {
+Readouts JumpReadouts(const FlohModell& model, JumpResult jump, std::string_view decimalSeparator) {
     Readouts r;
     r.progress = jump.percent;
     r.label2 = "Flohzahl links = " + std::to_string(jump.left);

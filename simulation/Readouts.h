@@ -11,12 +11,12 @@
 // New contents for the readouts of the window: the four labels and the
 // percentage gauge. A target left empty keeps what it shows. Texts are UTF-8.
 struct Readouts {
-    std::optional<std::int32_t> progress; // gauge Prozent, 0..100
-    std::optional<Farbe> foreColor;       // gauge Prozent
-    std::optional<std::string> label2;      // left count, blue
-    std::optional<std::string> label3;      // right count, red
-    std::optional<std::string> labelMax;    // maximum and its percentage, blue
-    std::optional<std::string> sprungZahl;  // jump count, green
+    std::optional<std::int32_t> progress;  // gauge Prozent, 0..100
+    std::optional<Farbe> foreColor;        // gauge Prozent
+    std::optional<std::string> label2;     // left count, blue
+    std::optional<std::string> label3;     // right count, red
+    std::optional<std::string> labelMax;   // maximum and its percentage, blue
+    std::optional<std::string> sprungZahl; // jump count, green
 
     bool operator==(const Readouts&) const = default;
 };

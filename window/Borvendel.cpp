@@ -157,9 +157,9 @@ void TForm1::Apply(const Readouts& r) {
     if (r.progress) {
         Prozent->setProgress(*r.progress);
     }
-    for (auto [label, text] : {std::pair{Label2, &r.label2}, std::pair{Label3, &r.label3},
-                               std::pair{LabelMax, &r.labelMax},
-                               std::pair{Sprung_zahl, &r.sprungZahl}}) {
+    for (auto [label, text] :
+         {std::pair{Label2, &r.label2}, std::pair{Label3, &r.label3},
+          std::pair{LabelMax, &r.labelMax}, std::pair{Sprung_zahl, &r.sprungZahl}}) {
         if (*text) {
             label->setText(Text(**text));
         }

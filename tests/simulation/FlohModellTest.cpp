@@ -66,8 +66,9 @@ TEST(Zufall, IndexIsTheUpperHalfOfSeedTimesN) {
         std::uint32_t n;
         std::uint32_t index;
     };
-    for (const Case c : {Case{0xFFFFFFFFu, 1000, 999}, Case{0x80000000u, 1000, 500},
-                         Case{0x80000000u, 3, 1}, Case{0xFFFFFFFFu, 2, 1}, Case{0x7FFFFFFFu, 2, 0}}) {
+    for (const Case c :
+         {Case{0xFFFFFFFFu, 1000, 999}, Case{0x80000000u, 1000, 500}, Case{0x80000000u, 3, 1},
+          Case{0xFFFFFFFFu, 2, 1}, Case{0x7FFFFFFFu, 2, 0}}) {
         // Find the seed whose successor is c.nextSeed: the multiplier is odd,
         // so step back with its inverse modulo 2^32.
         std::uint32_t inverse = 134775813u;
@@ -103,8 +104,8 @@ TEST(FlohModell, FirstJumpPutsOneFleaOnTheLeft) {
         std::int32_t count;
         std::int32_t percent;
     };
-    for (const Case c : {Case{2, 50}, Case{3, 33}, Case{20, 5}, Case{100, 1}, Case{101, 0},
-                         Case{1000, 0}}) {
+    for (const Case c :
+         {Case{2, 50}, Case{3, 33}, Case{20, 5}, Case{100, 1}, Case{101, 0}, Case{1000, 0}}) {
         FlohModell m = StartedModel(c.count, 987654321);
         const JumpResult r = m.Jump();
         EXPECT_EQ(r.left, 1) << c.count;

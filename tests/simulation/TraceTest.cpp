@@ -205,8 +205,8 @@ TEST(RasterLine, LeavesOutItsEndPointInEveryDirection) {
         const std::vector<Point> set = PixelsOf(*r, Blue);
         const auto length = static_cast<std::size_t>(
             std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
-        SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y << " -> " << c.to.x
-                                          << "," << c.to.y);
+        SCOPED_TRACE(::testing::Message()
+                     << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y);
         EXPECT_EQ(set.size(), length);
         EXPECT_NE(r->pixel(c.to.x, c.to.y), Blue);
         if (length > 0) {

@@ -38,11 +38,35 @@ TEST(TextToInt, AcceptsDecimalAndHexadecimalNumbers) {
 
 TEST(TextToInt, RejectsEverythingElse) {
     const char* cases[] = {
-        "",           "   ",       "+",          "-",           "$",          "0x",
-        "x",          "abc",       "20,5",       "20.5",        "20 ",        "2 0",
-        "\t20",       "20a",       "2147483648", "-2147483649", "99999999999", "$100000000",
-        "0x123456789", "-$10",     "+0x10",      "$-1",         "0x 1",       "--5",
-        "$fg",        "1e3",       "\xC2\xA0" "20", "\xEF\xBC\x92\xEF\xBC\x90", // no-break space; full-width 20
+        "",
+        "   ",
+        "+",
+        "-",
+        "$",
+        "0x",
+        "x",
+        "abc",
+        "20,5",
+        "20.5",
+        "20 ",
+        "2 0",
+        "\t20",
+        "20a",
+        "2147483648",
+        "-2147483649",
+        "99999999999",
+        "$100000000",
+        "0x123456789",
+        "-$10",
+        "+0x10",
+        "$-1",
+        "0x 1",
+        "--5",
+        "$fg",
+        "1e3",
+        "\xC2\xA0"
+        "20",
+        "\xEF\xBC\x92\xEF\xBC\x90", // no-break space; full-width 20
     };
     for (const char* text : cases) {
         EXPECT_EQ(TextToInt(text), std::nullopt) << text;

@@ -162,9 +162,9 @@ TEST_F(BehaviourTest, CountIsBoundedBeforeTheRun) {
         const char* shown;
     };
     const Case cases[] = {
-        {"5000", true, 1000, "1000"}, {"1", true, 2, "2"},    {"0", false, 2, "2"},
+        {"5000", true, 1000, "1000"}, {"1", true, 2, "2"},           {"0", false, 2, "2"},
         {"-5", true, 2, "2"},         {"5000", false, 1000, "1000"}, {"999", true, 999, "999"},
-        {"$10", true, 16, "$10"},     {"  7", false, 7, "  7"}, {"0x7D0", true, 1000, "1000"},
+        {"$10", true, 16, "$10"},     {"  7", false, 7, "  7"},      {"0x7D0", true, 1000, "1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);

@@ -152,8 +152,8 @@ TEST_F(LayoutTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsContent) {
 }
 
 TEST_F(LayoutTest, TabCycle) {
-    const char* cycle[] = {"Memo1",    "refresh", "Feedback",   "Flohzahl", "Exit",
-                           "Start",    "StopButton", "Tempo",   "Memo1"};
+    const char* cycle[] = {"Memo1", "refresh",    "Feedback", "Flohzahl", "Exit",
+                           "Start", "StopButton", "Tempo",    "Memo1"};
     EXPECT_EQ(QApplication::focusWidget(), Child("Memo1"));
     for (const char* name : cycle) {
         ASSERT_EQ(QApplication::focusWidget(), Child(name)) << name;
@@ -163,12 +163,13 @@ TEST_F(LayoutTest, TabCycle) {
 
 TEST_F(LayoutTest, MemoHoldsTheDescription) {
     auto* memo = Child<QTextEdit>("Memo1");
-    EXPECT_EQ(memo->toPlainText(),
-              QString::fromUtf8("Simulation zum Kormelaufssatz\n"
-                                "oder vom Ziel der max. Unordnung. (Entropie)\n"
-                                "\n"
-                                "Zu Beginn hat der Hund rechts alle Flöhe und der Hund links keine.\n"
-                                "Beim zufälligen Aufruf eines Flohs wechselt dieser jeweils den Hund."));
+    EXPECT_EQ(
+        memo->toPlainText(),
+        QString::fromUtf8("Simulation zum Kormelaufssatz\n"
+                          "oder vom Ziel der max. Unordnung. (Entropie)\n"
+                          "\n"
+                          "Zu Beginn hat der Hund rechts alle Flöhe und der Hund links keine.\n"
+                          "Beim zufälligen Aufruf eines Flohs wechselt dieser jeweils den Hund."));
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_EQ(memo->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -246,8 +247,9 @@ TEST_F(LayoutTest, ReadoutColours) {
         const char* name;
         QColor colour;
     };
-    for (const Case& c : {Case{"Label2", QColor(0, 0, 255)}, Case{"LabelMax", QColor(0, 0, 255)},
-                          Case{"Label3", QColor(255, 0, 0)}, Case{"Sprung_zahl", QColor(0, 128, 0)}}) {
+    for (const Case& c :
+         {Case{"Label2", QColor(0, 0, 255)}, Case{"LabelMax", QColor(0, 0, 255)},
+          Case{"Label3", QColor(255, 0, 0)}, Case{"Sprung_zahl", QColor(0, 128, 0)}}) {
         EXPECT_EQ(Child(c.name)->palette().color(QPalette::WindowText), c.colour) << c.name;
         EXPECT_TRUE(Child(c.name)->autoFillBackground()) << c.name;
     }
@@ -275,14 +277,15 @@ TEST(WindowPlace, DesignedPlaceWhereItFitsElseInsideTheScreen) {
     };
     const Case cases[] = {
         {{0, 0, 1920, 1440}, {1174, 409, 560, 1007}},
-        {{0, 0, 1920, 1080}, {1174, 73, 560, 1007}},   // moved up
-        {{0, 0, 1280, 1024}, {720, 17, 560, 1007}},    // moved left and up
-        {{0, 0, 800, 600}, {240, 0, 560, 600}},        // shrunk to the screen's height
-        {{0, 30, 500, 400}, {0, 30, 500, 400}},        // below a panel, shrunk both ways
+        {{0, 0, 1920, 1080}, {1174, 73, 560, 1007}},     // moved up
+        {{0, 0, 1280, 1024}, {720, 17, 560, 1007}},      // moved left and up
+        {{0, 0, 800, 600}, {240, 0, 560, 600}},          // shrunk to the screen's height
+        {{0, 30, 500, 400}, {0, 30, 500, 400}},          // below a panel, shrunk both ways
         {{1920, 0, 1920, 1440}, {1920, 409, 560, 1007}}, // second screen to the right
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FitFrame(c.available), c.expected) << c.available.width() << "x" << c.available.height();
+        EXPECT_EQ(FitFrame(c.available), c.expected)
+            << c.available.width() << "x" << c.available.height();
     }
 }
 

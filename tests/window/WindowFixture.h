@@ -2,8 +2,8 @@
 
 #include "Borvendel.h"
 
-#include <QApplication>
 #include "Label.h"
+#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
