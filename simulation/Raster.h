@@ -31,7 +31,6 @@ public:
     int penY() const { return penY_; }
     Farbe pixel(int x, int y) const { return pixels_[Index(x, y)]; }
     const Farbe* bits() const { return pixels_.data(); }
-    static constexpr int bytesPerLine() { return Width * static_cast<int>(sizeof(Farbe)); }
 
 private:
     static std::size_t Index(int x, int y) {

@@ -46,6 +46,10 @@ void CentreLines(QTextEdit* memo) {
 
 // The designed place and outer size of the window, frame included.
 constexpr QRect DesignedFrame{1174, 409, 560, 1007};
+// The frame around the client area of 544 x 968 that the design had. Placed
+// before it is shown, the window cannot know the frame its window manager
+// will give it.
+constexpr QMargins DesignedFrameMargins{8, 31, 8, 8};
 
 } // namespace
 
@@ -192,15 +196,7 @@ QRect FitFrame(const QRect& available) {
 void TForm1::PlaceOnScreen() {
     QScreen* screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : DesignedFrame;
-    // The frame's extent is known only once the window manager has framed
-    // the window; until then take the design's.
-    const QMargins frame = isVisible() && frameGeometry() != geometry()
-                               ? QMargins(geometry().left() - frameGeometry().left(),
-                                          geometry().top() - frameGeometry().top(),
-                                          frameGeometry().right() - geometry().right(),
-                                          frameGeometry().bottom() - geometry().bottom())
-                               : QMargins(8, 31, 8, 8);
     const QRect outer = FitFrame(available);
-    resize(outer.size().shrunkBy(frame));
+    resize(outer.size().shrunkBy(DesignedFrameMargins));
     move(outer.topLeft());
 }
