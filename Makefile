@@ -2,9 +2,10 @@
 # Both install what is missing first (scripts/install-deps).
 BUILD ?= build
 MAKEFLAGS += --no-print-directory
-CMAKE_FLAGS ?=
+# Developers and CI build with warnings as errors and with the benchmarks.
+CMAKE_FLAGS ?= -DKORMELAUF_WERROR=ON -DKORMELAUF_BENCHMARKS=ON
 
-.PHONY: all deps configure build run test bench screenshot clean
+.PHONY: all deps configure build run test bench package screenshot clean
 
 all: build
 

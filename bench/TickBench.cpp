@@ -15,7 +15,7 @@ static void Tick(benchmark::State& state) {
     ResetTrace(model.Verlauf);
     PrepareTrace(*raster);
     model.StartRun(static_cast<std::int32_t>(state.range(0)));
-    Generator.seed = 12345;
+    model.Generator.seed = 12345;
     // Let the run reach its even split, where it spends its time.
     for (int i = 0; i < 20000; ++i) {
         PushTrace(model.Verlauf, model.Jump().percent);

@@ -1,6 +1,6 @@
 #include "SpinEdit.h"
 
-#include "Zahltext.h"
+#include "CountText.h"
 
 #include <QApplication>
 #include <QFocusEvent>

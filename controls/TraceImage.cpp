@@ -25,8 +25,8 @@ void TraceImage::paintEvent(QPaintEvent*) {
 
     // The raster's pixels are opaque 0xAARRGGBB, the same in premultiplied
     // form; the see-through colour becomes 0, transparent.
-    const Farbe key = canvas_->pixel(0, Raster::Height - 1);
-    const Farbe* source = canvas_->bits();
+    const Colour key = canvas_->pixel(0, Raster::Height - 1);
+    const Colour* source = canvas_->bits();
     for (int y = 0; y < Raster::Height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         for (int x = 0; x < Raster::Width; ++x, ++source) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 FlohModell Modell{};
-Zufall Generator{};
 
-void FlohModell::StartRun(std::int32_t count) {
+void FlohModell::StartRun(std::int32_t count, std::optional<std::uint32_t> seed) {
     Spruenge = 0;
-    Generator.SeedFromClock();
+    if (seed) {
+        Generator.seed = *seed;
+    } else {
+        Generator.SeedFromClock();
+    }
     Anzahl = count;
     std::fill(Floh.begin(), Floh.end(), false);
 }

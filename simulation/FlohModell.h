@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Zufall.h"
+#include "RandomGenerator.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 inline constexpr std::int32_t MaxFleas = 1000;
 inline constexpr int TraceLength = 200;
@@ -25,10 +26,12 @@ struct FlohModell {
     std::uint32_t Spruenge;          // jumps since the run started, wraps at 2^32
     std::int32_t MaxLinks;           // largest left count since the last ResetMax
     Verlauf_t Verlauf;               // the jump trace
+    RandomGenerator Generator;       // picks the jumping flea; nothing else draws from it
 
     // Begins a run with all `count` fleas on the right dog. `count` must lie
-    // in 2..1000. Seeds the generator from the clock; MaxLinks is kept.
-    void StartRun(std::int32_t count);
+    // in 2..1000. Seeds the generator from the clock, or from `seed` when one
+    // is given (a replay); MaxLinks is kept.
+    void StartRun(std::int32_t count, std::optional<std::uint32_t> seed = std::nullopt);
 
     // One flea, picked at random, changes dog.
     JumpResult Jump();
@@ -47,6 +50,5 @@ private:
     std::int32_t Percent(std::int32_t left) const { return left * 100 / Anzahl; }
 };
 
-// The program's one flea model and its generator, both zero at start.
+// The program's one flea model, zero at start.
 extern FlohModell Modell;
-extern Zufall Generator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Farben.h"
+#include "Colours.h"
 #include "FlohModell.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 // percentage gauge. A target left empty keeps what it shows. Texts are UTF-8.
 struct Readouts {
     std::optional<std::int32_t> progress;  // gauge Prozent, 0..100
-    std::optional<Farbe> foreColor;        // gauge Prozent
+    std::optional<Colour> foreColor;        // gauge Prozent
     std::optional<std::string> label2;     // left count, blue
     std::optional<std::string> label3;     // right count, red
     std::optional<std::string> labelMax;   // maximum and its percentage, blue

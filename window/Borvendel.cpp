@@ -7,7 +7,7 @@
 #include "FlohModell.h"
 #include "Readouts.h"
 #include "Trace.h"
-#include "Zahltext.h"
+#include "CountText.h"
 
 #include <QDesktopServices>
 #include <QEvent>

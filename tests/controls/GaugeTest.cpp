@@ -1,6 +1,6 @@
 #include "Gauge.h"
 
-#include "Farben.h"
+#include "Colours.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "Farben.h"
+#include "Colours.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -12,8 +12,7 @@ namespace {
 // begun and the generator set to `seed`.
 FlohModell StartedModel(std::int32_t count, std::uint32_t seed) {
     FlohModell m{};
-    m.StartRun(count);
-    Generator.seed = seed;
+    m.StartRun(count, seed);
     return m;
 }
 
@@ -52,15 +51,15 @@ TEST(FlohModell, SameSeedGivesSameRun) {
     EXPECT_EQ(a.MaxLinks, b.MaxLinks);
 }
 
-TEST(Zufall, FirstDrawFromSeedZero) {
-    Zufall z;
+TEST(RandomGenerator, FirstDrawFromSeedZero) {
+    RandomGenerator z;
     EXPECT_EQ(z.Index(20), 0u);
     EXPECT_EQ(z.seed, 1u);
     EXPECT_EQ(z.Index(20), 0u); // 1 * 134775813 + 1 = 134775814, * 20 >> 32 = 0
     EXPECT_EQ(z.seed, 134775814u);
 }
 
-TEST(Zufall, IndexIsTheUpperHalfOfSeedTimesN) {
+TEST(RandomGenerator, IndexIsTheUpperHalfOfSeedTimesN) {
     struct Case {
         std::uint32_t nextSeed;
         std::uint32_t n;
@@ -75,21 +74,21 @@ TEST(Zufall, IndexIsTheUpperHalfOfSeedTimesN) {
         for (int i = 0; i < 5; ++i) {
             inverse *= 2u - 134775813u * inverse;
         }
-        Zufall z;
+        RandomGenerator z;
         z.seed = (c.nextSeed - 1u) * inverse;
         EXPECT_EQ(z.Index(c.n), c.index) << c.nextSeed << " " << c.n;
         EXPECT_EQ(z.seed, c.nextSeed);
     }
 }
 
-TEST(Zufall, SeedsFromMillisecondsSinceMidnightUtc) {
+TEST(RandomGenerator, SeedsFromMillisecondsSinceMidnightUtc) {
     using namespace std::chrono;
     const auto msOfDay = [] {
         const auto now = system_clock::now();
         return duration_cast<milliseconds>(now - floor<days>(now)).count();
     };
     const auto before = msOfDay();
-    Zufall z;
+    RandomGenerator z;
     z.SeedFromClock();
     const auto after = msOfDay();
     EXPECT_LT(z.seed, 86'400'000u);
@@ -217,3 +216,40 @@ TEST(FlohModell, TheProgramsModelIsZeroAtStart) {
 }
 
 } // namespace
+
+TEST(RandomGenerator, JumpAheadLandsWhereSingleStepsLand) {
+    for (std::uint32_t start : {0u, 1u, 12345u, 0xFFFFFFFFu}) {
+        RandomGenerator stepped;
+        stepped.seed = start;
+        std::uint64_t taken = 0;
+        for (std::uint64_t k : {0ull, 1ull, 2ull, 3ull, 7ull, 64ull, 1000ull, 65537ull}) {
+            while (taken < k) {
+                stepped.Index(1);
+                ++taken;
+            }
+            RandomGenerator jumped;
+            jumped.seed = start;
+            jumped.JumpAhead(k);
+            EXPECT_EQ(jumped.seed, stepped.seed) << "from " << start << " by " << k;
+        }
+    }
+    // The period is 2^32: a full period comes back to the start.
+    RandomGenerator g;
+    g.seed = 987654321u;
+    g.JumpAhead(std::uint64_t{1} << 32);
+    EXPECT_EQ(g.seed, 987654321u);
+}
+
+TEST(FlohModell, EachModelDrawsFromItsOwnGenerator) {
+    FlohModell a = StartedModel(20, 0);
+    FlohModell b = StartedModel(20, 0);
+    for (int i = 0; i < 5; ++i) {
+        a.Jump(); // b's generator must not move
+    }
+    EXPECT_EQ(b.Generator.seed, 0u);
+    for (int i = 0; i < 5; ++i) {
+        b.Jump();
+    }
+    EXPECT_EQ(a.Floh, b.Floh);
+    EXPECT_EQ(a.Generator.seed, b.Generator.seed);
+}

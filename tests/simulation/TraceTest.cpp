@@ -14,7 +14,7 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-std::vector<Point> PixelsOf(const Raster& r, Farbe colour) {
+std::vector<Point> PixelsOf(const Raster& r, Colour colour) {
     std::vector<Point> found;
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
@@ -49,7 +49,7 @@ struct TraceFixture : ::testing::Test {
     struct Step {
         std::int32_t entry;
         int index;
-        Farbe pen;
+        Colour pen;
     };
     void ExpectPath(std::int32_t startEntry, int startIndex, std::initializer_list<Step> steps) {
         expected->MoveTo(399 - 4 * startEntry, 2 * startIndex);

@@ -96,7 +96,7 @@ struct Prediction {
         ResetTrace(model.Verlauf);
         PrepareTrace(*raster);
         model.StartRun(count);
-        Generator.seed = seed;
+        model.Generator.seed = seed;
         for (int i = 0; i < jumps; ++i) {
             last = model.Jump();
             PushTrace(model.Verlauf, last.percent);
@@ -133,7 +133,7 @@ TEST_F(BehaviourTest, StartAndEnterStartAlikeAndTenTicksShowWhatTheModelPredicts
         EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(0, 0, 255));
         ASSERT_TRUE(errors.empty());
 
-        Generator.seed = 0;
+        Modell.Generator.seed = 0;
         Tick(10);
         Prediction p(20, 0, 10);
         EXPECT_EQ(Child<Gauge>("Prozent")->progress(), p.last.percent);
@@ -210,7 +210,7 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
         }
         ASSERT_EQ(box->text(), QString::fromUtf8(c.text));
         const QString label2 = TextOf("Label2");
-        const std::vector<Farbe> trace(Trace().bits(), Trace().bits() + 400 * 401);
+        const std::vector<Colour> trace(Trace().bits(), Trace().bits() + 400 * 401);
 
         for (int attempt = 0; attempt < 3; ++attempt) {
             Click("Start");
@@ -238,7 +238,7 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
 
 TEST_F(BehaviourTest, StopResetsTheMaximumAndMarksAGapInTheTrace) {
     Click("Start");
-    Generator.seed = 0;
+    Modell.Generator.seed = 0;
     Tick(10); // flips 1, 1, 18, 5, 6, 14, 7, 4, 8, 9: the left dog ends with 8
     EXPECT_EQ(Modell.MaxLinks, 8);
     const QString maxText = TextOf("LabelMax");
@@ -269,7 +269,7 @@ TEST_F(BehaviourTest, StopResetsTheMaximumAndMarksAGapInTheTrace) {
 
 TEST_F(BehaviourTest, StartDuringARunRestartsTheCountButNotTheMaximum) {
     Click("Start");
-    Generator.seed = 0;
+    Modell.Generator.seed = 0;
     Tick(10);
     Click("Start");
     EXPECT_EQ(TextOf("Sprung_zahl"), QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Farben.h"
+#include "Colours.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +17,8 @@ public:
 
     Raster();
 
-    Farbe fill = 0xFFFFFFFFu;
-    Farbe pen = 0xFF000000u;
+    Colour fill = 0xFFFFFFFFu;
+    Colour pen = 0xFF000000u;
 
     // Fills every pixel with `fill`.
     void Clear();
@@ -29,8 +29,8 @@ public:
 
     int penX() const { return penX_; }
     int penY() const { return penY_; }
-    Farbe pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-    const Farbe* bits() const { return pixels_.data(); }
+    Colour pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+    const Colour* bits() const { return pixels_.data(); }
 
 private:
     static std::size_t Index(int x, int y) {
@@ -38,7 +38,7 @@ private:
     }
     void MarkDrawn(int x0, int y0, int x1, int y1);
 
-    std::vector<Farbe> pixels_;
+    std::vector<Colour> pixels_;
     int penX_ = 0;
     int penY_ = 0;
 
@@ -49,5 +49,5 @@ private:
         std::int16_t lo, hi;
     };
     std::array<Span, Height> drawn_;
-    Farbe clean_;
+    Colour clean_;
 };

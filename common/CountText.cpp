@@ -1,4 +1,4 @@
-#include "Zahltext.h"
+#include "CountText.h"
 
 namespace {
 
