@@ -107,7 +107,7 @@ void TForm1::StartClick() {
     if (count != *number) {
         Flohzahl->setText(QString::number(count));
     }
-    Modell.StartRun(count);
+    Modell.StartRun(count, ReplaySeed);
     Apply(StartReadouts());
     SprungTimer->setEnabled(true);
 }

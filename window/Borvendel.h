@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class Timer;
@@ -28,6 +30,8 @@ public:
     void PlaceOnScreen();
 
     Timer* SprungTimer = nullptr; // one jump per tick; 50 ms until the slider is used
+    // Set by `kormelauf --seed S`: every run starts from this seed instead of the clock.
+    std::optional<std::uint32_t> ReplaySeed;
 
     // The handlers, bound to their events in the constructor.
     void FormCreate();
