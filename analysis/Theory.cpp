@@ -1,2 +1,264 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Theory.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void RequireFleas(int fleas) {
+    if (fleas < 2)
+        throw std::invalid_argument("Die Flohzahl muss mindestens 2 sein, nicht " + std::to_string(fleas) + ".");
+}
+
+// C(n, k) exactly, for n <= 60: each partial product C(n-k+i, i) is whole and
+// C(60, 30) * 60 still fits 64 bits.
+std::uint64_t SmallBinomial(int n, int k) {
+    k = std::min(k, n - k);
+    std::uint64_t c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+    return c;
+}
+
+constexpr int ExactBinomialLimit = 60;
+
+// C(n, k) as a double where it fits: exact (then rounded once) for small n,
+// else the product of k ratios, a few units in the last place per factor.
+double BinomialValue(int n, int k) {
+    if (n <= ExactBinomialLimit)
+        return static_cast<double>(SmallBinomial(n, k));
+    k = std::min(k, n - k);
+    double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+// x^t for a whole t >= 1 and any x >= -1: the sign from t's parity, the size
+// in log space so that t = 10^10 costs nothing.
+double WholePower(double x, double t) {
+    if (x == 0)
+        return 0;
+    const double size = std::exp(t * std::log(std::fabs(x)));
+    return (x < 0 && std::fmod(t, 2.0) != 0) ? -size : size;
+}
+
+} // namespace
+
+double LogBinomial(int n, int k) {
+    if (n < 0 || k < 0 || k > n)
+        return -std::numeric_limits<double>::infinity();
+    if (n <= ExactBinomialLimit)
+        return std::log(static_cast<double>(SmallBinomial(n, k)));
+    k = std::min(k, n - k); // the same bits for k and n - k
+    // lgamma's terms are large (ln 1000! is about 5912) and lose some 1e-12
+    // in the difference; where C(n, k) fits, its product has the digits.
+    const double viaGamma = std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
+    if (viaGamma < 700)
+        return std::log(BinomialValue(n, k));
+    return viaGamma;
+}
+
+std::vector<double> StationaryLaw(int fleas) {
+    RequireFleas(fleas);
+    const int n = fleas;
+    const int middle = n / 2;
+    // Relative to the middle split: 1 there, smaller outward, so nothing can
+    // overflow; for N = 1000 the smallest, 1 / C(1000, 500), is about 4e-300.
+    std::vector<double> law(static_cast<std::size_t>(n) + 1);
+    law[static_cast<std::size_t>(middle)] = 1;
+    for (int k = middle; k > 0; --k)
+        law[static_cast<std::size_t>(k - 1)] = law[static_cast<std::size_t>(k)] * k / (n - k + 1);
+    for (int k = 0; k < n - middle; ++k) // the upper half mirrors the lower
+        law[static_cast<std::size_t>(n - k)] = law[static_cast<std::size_t>(k)];
+    double sum = 0;
+    for (double p : law)
+        sum += p;
+    for (double& p : law)
+        p /= sum;
+    return law;
+}
+
+double ExpectedLeft(int fleas, double jumps) {
+    RequireFleas(fleas);
+    if (jumps <= 0)
+        return 0;
+    const double n = fleas;
+    // 1 - (1 - 2/N)^t = -expm1(t ln(1 - 2/N)); for N = 2 the log is -inf and
+    // the mean N/2 is reached after one jump.
+    return n / 2 * -std::expm1(jumps * std::log1p(-2 / n));
+}
+
+double VarianceLeft(int fleas, double jumps) {
+    RequireFleas(fleas);
+    if (jumps <= 1) // L_0 = 0 and L_1 = 1 for certain
+        return 0;
+    const double n = fleas;
+    const double t = jumps;
+    if (fleas <= 3) {
+        // 1 - 4/N is -1 or -1/3: Var = N/4 (1 + (N-1) b^t - N a^(2t)), no
+        // cancellation for t >= 2 (N = 2 gives 0 and 1 exactly).
+        const double a = 1 - 2 / n, b = 1 - 4 / n;
+        return std::max(0.0, n / 4 * (1 + (n - 1) * WholePower(b, t) - n * WholePower(a * a, t)));
+    }
+    // Var = N/4 ((1 - a^(2t)) + (N-1)(b^t - a^(2t))) with a = 1 - 2/N,
+    // b = 1 - 4/N. Both differences are taken without cancellation:
+    //   1 - a^(2t) = -expm1(P),  P = 2t ln a,
+    //   b^t - a^(2t) = a^(2t) ((b/a^2)^t - 1) = e^P expm1(t ln(1 - 4/(N-2)^2)),
+    // as b / a^2 = 1 - 4/(N-2)^2 (0 for N = 4, where the log is -inf). The
+    // two terms still cancel to a relative N/t for t << N, which costs at
+    // most some 1e-14 for N = 1000.
+    const double p = 2 * t * std::log1p(-2 / n);
+    const double gap = std::log1p(-4 / ((n - 2) * (n - 2)));
+    const double sum = -std::expm1(p) + (n - 1) * std::exp(p) * std::expm1(t * gap);
+    return std::max(0.0, n / 4 * sum);
+}
+
+ExactDistribution::ExactDistribution(int fleas) : fleas_(fleas) {
+    RequireFleas(fleas);
+    const auto size = static_cast<std::size_t>(fleas) + 1;
+    p_.assign(size, 0.0);
+    p_[0] = 1;
+    next_.assign(size, 0.0);
+    previous_.assign(size, 0.0);
+}
+
+void ExactDistribution::Step() {
+    ++time_;
+    if (settled_) {
+        std::swap(p_, previous_);
+        return;
+    }
+    const int n = fleas_;
+    const double inverse = 1.0 / n;
+    // Only the splits of the new parity can be reached; the others are 0.
+    const int first = static_cast<int>(time_ % 2);
+    std::fill(next_.begin(), next_.end(), 0.0);
+    for (int k = first; k <= n; k += 2) {
+        double value = 0;
+        if (k > 0)
+            value += p_[static_cast<std::size_t>(k - 1)] * (n - k + 1) * inverse;
+        if (k < n)
+            value += p_[static_cast<std::size_t>(k + 1)] * (k + 1) * inverse;
+        next_[static_cast<std::size_t>(k)] = value;
+    }
+    // p_ becomes the previous law, the new one moves in.
+    std::swap(previous_, p_);
+    std::swap(p_, next_);
+    // next_ now holds p_{t-2}, the law of the same parity two jumps ago.
+    settled_ = time_ >= 2 && next_ == p_;
+}
+
+void ExactDistribution::Advance(std::uint64_t jumps) {
+    while (jumps > 0 && !settled_) {
+        Step();
+        --jumps;
+    }
+    // Settled: the law alternates between p_ and previous_.
+    time_ += jumps;
+    if (jumps % 2 != 0)
+        std::swap(p_, previous_);
+}
+
+double SplitEntropy(int fleas, int left) {
+    RequireFleas(fleas);
+    if (left < 0 || left > fleas)
+        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) + " liegt nicht in 0.." +
+                                    std::to_string(fleas) + ".");
+    return LogBinomial(fleas, left);
+}
+
+double MaxEntropy(int fleas) {
+    RequireFleas(fleas);
+    return LogBinomial(fleas, fleas / 2);
+}
+
+std::vector<double> ExpectedEntropy(int fleas, std::uint64_t jumps) {
+    RequireFleas(fleas);
+    std::vector<double> entropy(fleas + 1);
+    for (int k = 0; k <= fleas; ++k)
+        entropy[static_cast<std::size_t>(k)] = LogBinomial(fleas, k);
+
+    std::vector<double> curve;
+    curve.reserve(static_cast<std::size_t>(jumps) + 1);
+    ExactDistribution law(fleas);
+    for (std::uint64_t t = 0;; ++t) {
+        if (law.Settled()) {
+            // p_t = p_{t-2} from here on, and so is the curve.
+            for (; t <= jumps; ++t)
+                curve.push_back(curve[curve.size() - 2]);
+            break;
+        }
+        double sum = 0;
+        const auto& p = law.P();
+        for (int k = static_cast<int>(t % 2); k <= fleas; k += 2)
+            sum += p[static_cast<std::size_t>(k)] * entropy[static_cast<std::size_t>(k)];
+        curve.push_back(sum);
+        if (t == jumps)
+            break;
+        law.Step();
+    }
+    return curve;
+}
+
+DecimalPower KacReturnTime(int fleas, int left) {
+    RequireFleas(fleas);
+    if (left < 0 || left > fleas)
+        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) + " liegt nicht in 0.." +
+                                    std::to_string(fleas) + ".");
+    // ln(2^N / C(N, k)), for the decimal exponent when the value is too big.
+    const double logValue = fleas * std::numbers::ln2 - LogBinomial(fleas, left);
+    DecimalPower result{};
+    // Directly where 2^N and C(N, k) fit (with room for the last factor of
+    // the product): exact for small N, a few ulps at N = 1000.
+    if (fleas < DBL_MAX_EXP && LogBinomial(fleas, left) < 700) {
+        result.value = std::ldexp(1.0, fleas) / BinomialValue(fleas, left);
+    } else if (logValue < std::log(DBL_MAX)) {
+        result.value = std::exp(logValue);
+    } else {
+        result.value = std::numeric_limits<double>::infinity();
+    }
+
+    if (std::isfinite(result.value)) {
+        result.exponent = static_cast<int>(std::floor(std::log10(result.value)));
+        result.mantissa = result.value / std::pow(10.0, result.exponent);
+    } else {
+        const double log10Value = logValue / std::numbers::ln10;
+        result.exponent = static_cast<int>(std::floor(log10Value));
+        result.mantissa = std::pow(10.0, log10Value - result.exponent);
+    }
+    // log10 and the division may land a hair off a power of ten.
+    if (result.mantissa >= 10) {
+        result.mantissa /= 10;
+        ++result.exponent;
+    } else if (result.mantissa < 1) {
+        result.mantissa *= 10;
+        --result.exponent;
+    }
+    return result;
+}
+
+double RelaxationTime(int fleas) {
+    RequireFleas(fleas);
+    if (fleas == 2)
+        return 0;
+    return -1 / std::log1p(-2.0 / fleas);
+}
+
+double ExpectedFirstEvenTime(int fleas) {
+    RequireFleas(fleas);
+    const double n = fleas;
+    double tau = 0; // expected jumps from k to k + 1; tau_0 = 1
+    double total = 0;
+    for (int k = 0; k < fleas / 2; ++k) {
+        tau = (n + k * tau) / (n - k);
+        total += tau;
+    }
+    return total;
+}

@@ -6,42 +6,62 @@
 // The exact theory of the flea chain: N fleas, L_t fleas on the left dog
 // after t jumps, L_0 = 0 (all fleas on the right), one flea moving per jump.
 // Plain C++; every figure is computed, none is looked up.
+//
+// Every function takes N >= 2 fleas and throws std::invalid_argument for
+// fewer. Jump counts given as `double` are whole numbers >= 0 (a double holds
+// them exactly up to 2^53, far beyond any run); a double lets the closed
+// forms be asked for t = 10^10 and more.
 
-// ln C(n, k), exact to double rounding for n up to 1000 and beyond (lgamma).
+// ln C(n, k) for 0 <= k <= n, to about 1e-15 relative: from the exact
+// integer for n <= 60, from the product of k ratios where C(n, k) fits a
+// double (all n <= 1000), from lgamma beyond; the same for k and n - k;
+// -inf for k outside 0..n.
 double LogBinomial(int n, int k);
 
-// The stationary (binomial) law pi(k) = C(N, k) / 2^N for k = 0..N, computed
-// in log space: N = 1000 neither overflows nor underflows.
+// The stationary (binomial) law pi(k) = C(N, k) / 2^N for k = 0..N, built
+// from the middle split outward by the ratios C(N, k+1) / C(N, k) and
+// normalised, so that N = 1000 neither overflows nor underflows (pi(0) =
+// 2^-1000 is about 9.3e-302); symmetric, pi(k) = pi(N - k), exactly.
 std::vector<double> StationaryLaw(int fleas);
 
-// E[L_t] = N/2 (1 - (1 - 2/N)^t).
+// E[L_t] = N/2 (1 - (1 - 2/N)^t), to a few units in the last place.
 double ExpectedLeft(int fleas, double jumps);
 // Var L_t = N/4 (1 - (1 - 4/N)^t) + N^2/4 ((1 - 4/N)^t - (1 - 2/N)^(2t)),
-// accurate for t up to 1e10 and for N = 2, 3, 4.
+// to about 1e-13 relative (the terms cancel for t much smaller than N) for
+// t up to 10^10 and beyond, for N = 2, 3, 4 as well (negative and zero
+// bases); exactly 0 for t = 0 and t = 1.
 double VarianceLeft(int fleas, double jumps);
 
 // The exact law p_t(k) of L_t, advanced one jump at a time by the forward
 // recursion p_{t+1}(k) = p_t(k-1)(N-k+1)/N + p_t(k+1)(k+1)/N, O(N) a jump.
-// L_t has the parity of t, so p_t(k) = 0 for k of the other parity.
+// L_t has the parity of t, so p_t(k) = 0 (exactly) for k of the other
+// parity: p_t never tends to pi, only the average over two jumps does.
 class ExactDistribution {
 public:
     explicit ExactDistribution(int fleas);
-    void Step();                                     // t -> t + 1
-    void Advance(std::uint64_t jumps);               // `jumps` steps
+    void Step(); // t -> t + 1
+    // `jumps` steps; once the law repeats itself bit for bit every two
+    // jumps (it settles to 2 pi on one parity and 0 on the other), the rest
+    // is taken at once, with the same result as stepping.
+    void Advance(std::uint64_t jumps);
     std::uint64_t Time() const { return time_; }
     int Fleas() const { return fleas_; }
     const std::vector<double>& P() const { return p_; } // p_t(0..N)
+    // True once p_{t+2} equals p_t bit for bit: every later law is known.
+    bool Settled() const { return settled_; }
 
 private:
     int fleas_;
     std::uint64_t time_ = 0;
-    std::vector<double> p_, next_;
+    bool settled_ = false;
+    std::vector<double> p_, next_, previous_;
 };
 
 // The entropy of a split, ln C(N, L); its maximum is at L = N/2 (rounded down).
 double SplitEntropy(int fleas, int left);
 double MaxEntropy(int fleas);
-// E[ln C(N, L_t)] for t = 0..jumps, from the exact law.
+// E[ln C(N, L_t)] for t = 0..jumps, from the exact law (O(N) a jump until
+// the law has settled, then the two values it alternates between).
 std::vector<double> ExpectedEntropy(int fleas, std::uint64_t jumps);
 
 // A positive number that may not fit a double: mantissa * 10^exponent with
@@ -53,11 +73,13 @@ struct DecimalPower {
 };
 
 // Kac's mean return time to the split k: 2^N / C(N, k) jumps; to the start
-// (k = 0) 2^N.
+// (k = 0) 2^N. For N = 1000, k = 0 it is about 1.07e301 and still fits.
 DecimalPower KacReturnTime(int fleas, int left);
 // The relaxation time of the mean, -1 / ln(1 - 2/N) jumps (0 for N = 2,
 // whose mean is reached after one jump).
 double RelaxationTime(int fleas);
 // The expected number of jumps from the start (L = 0) until L first reaches
-// N/2, for even N; from first-step analysis of the birth-death chain.
+// N/2 (rounded down for odd N), by first-step analysis of the birth-death
+// chain: the sum over the levels k < N/2 of the expected time to step from
+// k to k + 1, tau_k = (N + k tau_{k-1}) / (N - k), all terms positive.
 double ExpectedFirstEvenTime(int fleas);
