@@ -35,5 +35,8 @@ void FramePacer::request() {
 
 void FramePacer::Repaint() {
     sinceRepaint_.start();
-    widget_->update();
+    if (repaints_) {
+        widget_->update();
+    }
+    emit frame();
 }

@@ -9,7 +9,10 @@ class QWidget;
 // Keeps a widget's repaints to the pace of the screen: a request repaints at
 // once (through update()) when the last repaint is a frame ago, otherwise
 // once when that frame has passed. Many requests within a frame make one
-// repaint, however fast the widget's content changes.
+// repaint, however fast the widget's content changes. frame() is emitted with
+// each such repaint, for whatever else should follow the content no faster
+// than the screen (e.g. telling assistive technology of a new text); a pacer
+// that only signals leaves the widget's painting alone.
 class FramePacer : public QObject {
     Q_OBJECT
 
@@ -22,6 +25,11 @@ public:
     void setFrameInterval(int milliseconds) { frameMs_ = milliseconds; }
     int frameInterval() const;
     bool isWaiting() const { return timer_.isActive(); }
+    // Whether a paced moment repaints the widget (the default) or only emits frame().
+    void setRepaints(bool repaints) { repaints_ = repaints; }
+
+signals:
+    void frame();
 
 private:
     void Repaint();
@@ -30,4 +38,5 @@ private:
     QTimer timer_;
     QElapsedTimer sinceRepaint_;
     int frameMs_ = 0; // 0: from the screen
+    bool repaints_ = true;
 };

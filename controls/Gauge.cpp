@@ -1,5 +1,8 @@
 #include "Gauge.h"
 
+#include "Accessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,6 +10,9 @@
 #include <algorithm>
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleControls();
+    announcer_.setRepaints(false);
+    connect(&announcer_, &FramePacer::frame, this, &Gauge::AnnounceProgress);
     setAttribute(Qt::WA_OpaquePaintEvent);
     text_.setTextFormat(Qt::PlainText);
     text_.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -21,6 +27,16 @@ void Gauge::setProgress(int percent) {
     progress_ = percent;
     LayOutText();
     repaint();
+    announcer_.request();
+}
+
+void Gauge::AnnounceProgress() {
+    if (progress_ == announced_) {
+        return;
+    }
+    announced_ = progress_;
+    QAccessibleValueChangeEvent event(this, progress_);
+    SendAccessibleEvent(event);
 }
 
 void Gauge::setForeColor(const QColor& color) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FramePacer.h"
+
 #include <QColor>
 #include <QPen>
 #include <QStaticText>
@@ -8,7 +10,8 @@
 // The horizontal percentage gauge: a black frame, the back colour inside it,
 // the fore colour from the left up to the percentage, and "<percent>%" in
 // the middle, drawn white by exclusive-or so that it shows on either colour.
-// Every change paints at once: the window sets it on each jump.
+// Every change paints at once: the window sets it on each jump. Assistive
+// technology hears of a new value at most once per frame of the screen.
 class Gauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress)
@@ -34,6 +37,7 @@ protected:
 
 private:
     void LayOutText();
+    void AnnounceProgress();
 
     int progress_ = 0;
     QColor foreColor_{Qt::black};
@@ -44,4 +48,7 @@ private:
     int textWidth_ = 0;
     int textHeight_ = 0;
     QPen textPen_{Qt::white};
+
+    int announced_ = 0; // the value assistive technology last heard of
+    FramePacer announcer_{this};
 };

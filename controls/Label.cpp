@@ -1,8 +1,25 @@
 #include "Label.h"
 
+#include "Accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
-Label::Label(QWidget* parent) : QWidget(parent) {}
+Label::Label(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleControls();
+    connect(&pacer_, &FramePacer::frame, this, &Label::AnnounceText);
+}
+
+void Label::AnnounceText() {
+    if (text_ == announced_) {
+        return;
+    }
+    announced_ = text_;
+    if (accessibleName().isEmpty()) { // else the text is not the name
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        SendAccessibleEvent(event);
+    }
+}
 
 void Label::setText(const QString& text) {
     if (text == text_) {

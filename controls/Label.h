@@ -8,7 +8,7 @@
 // A line of text in the widget's font and text colour, aligned in its fixed
 // box. A new text shows at the next frame of the screen, so that a label
 // that changes a thousand times a second repaints no more than the screen
-// can show.
+// can show; assistive technology hears of it at the same pace.
 class Label : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -26,7 +26,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void AnnounceText();
+
     QString text_;
+    QString announced_; // the text assistive technology last heard of
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     FramePacer pacer_{this};
 };

@@ -1,12 +1,16 @@
 #include "Picture.h"
 
+#include "Accessible.h"
+
 #include <QByteArray>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <stdexcept>
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleControls();
+}
 
 Picture::~Picture() = default;
 

@@ -1,7 +1,9 @@
 #include "SpinEdit.h"
 
+#include "Accessible.h"
 #include "CountText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -47,6 +49,7 @@ std::optional<std::int32_t> Number(const QString& text) {
 SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(parent), up_(MakeStepButton(this, Qt::UpArrow)),
       down_(MakeStepButton(this, Qt::DownArrow)) {
+    InstallAccessibleControls();
     // Typed characters all come as key events, through the filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setTextMargins(0, 0, kButtonWidth, 0);
@@ -61,6 +64,11 @@ SpinEdit::SpinEdit(QWidget* parent)
     connect(down_, &QToolButton::pressed, this, [this] {
         setFocus(Qt::MouseFocusReason);
         Step(-increment_);
+    });
+    // The box speaks as a spin box: a new text is a new value.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, value());
+        SendAccessibleEvent(event);
     });
     PlaceButtons();
 }

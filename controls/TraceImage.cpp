@@ -1,10 +1,13 @@
 #include "TraceImage.h"
 
+#include "Accessible.h"
 #include "Raster.h"
 
 #include <QPainter>
 
-TraceImage::TraceImage(QWidget* parent) : QWidget(parent) {}
+TraceImage::TraceImage(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleControls();
+}
 
 TraceImage::~TraceImage() = default;
 
