@@ -112,6 +112,24 @@ BENCHMARK(BM_Ensemble)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// CSV of one run of 10^7 jumps at 1000 fleas, handed to an output that
+// throws it away (as /dev/null would): the time per run is the figure.
+void BM_WriteRunCsv(benchmark::State& state) {
+    const auto jumps = static_cast<std::uint64_t>(state.range(0));
+    std::int64_t bytes = 0;
+    const CsvOutput discard = [&bytes](std::string_view chunk) {
+        bytes += static_cast<std::int64_t>(chunk.size());
+        benchmark::DoNotOptimize(chunk.data());
+        return true;
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteRunCsv(discard, Fleas, jumps, 12345));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(jumps));
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_WriteRunCsv)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Csv.h"
+
+#include "FlohModell.h"
+#include "RandomGenerator.h"
+#include "Theory.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Far more than the longest row: a 20-digit jump, three counts and three
+// doubles of at most 24 characters.
+constexpr std::size_t MaxRow = 256;
+
+void Append(std::string& text, double value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+void Append(std::string& text, std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+// Rows gathered into chunks of at most CsvChunkSize bytes for the output.
+class Sink {
+public:
+    explicit Sink(const CsvOutput& output) : output_(output), buffer_(CsvChunkSize) {}
+
+    // Room for one more row: hands over the full chunk first if need be;
+    // false when the output refused it.
+    bool MakeRoom() { return CsvChunkSize - used_ >= MaxRow || Flush(); }
+
+    bool Flush() {
+        if (used_ == 0) {
+            return true;
+        }
+        const std::string_view chunk(buffer_.data(), used_);
+        used_ = 0;
+        return output_(chunk);
+    }
+
+    void Text(std::string_view text) {
+        std::memcpy(buffer_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+
+    void Number(std::uint64_t value) {
+        used_ = static_cast<std::size_t>(
+            std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value).ptr -
+            buffer_.data());
+    }
+
+private:
+    const CsvOutput& output_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
+
+// "E,X" for E = E[L_t] and X = Var L_t or its square root, from the closed
+// forms, until both have reached their limits N/2 and N/4 for good; from
+// then on the same text without computing anything.
+class TheoryText {
+public:
+    TheoryText(int fleas, bool standardDeviation)
+        : fleas_(fleas), standardDeviation_(standardDeviation), settleFrom_(SettleFrom(fleas)) {}
+
+    std::string_view At(std::uint64_t t) {
+        if (settled_) {
+            return text_;
+        }
+        const double mean = ExpectedLeft(fleas_, static_cast<double>(t));
+        const double variance = VarianceLeft(fleas_, static_cast<double>(t));
+        settled_ = t >= settleFrom_ && mean == fleas_ / 2.0 && variance == fleas_ / 4.0;
+        text_.clear();
+        Append(text_, mean);
+        text_ += ',';
+        Append(text_, standardDeviation_ ? std::sqrt(variance) : variance);
+        return text_;
+    }
+
+private:
+    // The first t at which the terms that vanish with t, together less than
+    // N^2 q^t with q = max |1 - 2/N|, |1 - 4/N|, are below 2^-60 of the
+    // limit N/4; never for N = 2, whose variance alternates for ever.
+    static std::uint64_t SettleFrom(int fleas) {
+        const double n = fleas;
+        const double q = std::max(std::abs(1 - 2 / n), std::abs(1 - 4 / n));
+        if (q >= 1) {
+            return std::numeric_limits<std::uint64_t>::max();
+        }
+        const double bound = (60 * std::numbers::ln2 + std::log(4 * n)) / -std::log(q);
+        return static_cast<std::uint64_t>(std::ceil(bound));
+    }
+
+    int fleas_;
+    bool standardDeviation_;
+    std::uint64_t settleFrom_;
+    bool settled_ = false;
+    std::string text_;
+};
+
+void CheckFleas(int fleas) {
+    if (fleas < 2 || fleas > MaxFleas) {
+        throw std::invalid_argument("Die Flohzahl muss zwischen 2 und " + std::to_string(MaxFleas) +
+                                    " liegen, nicht bei " + std::to_string(fleas) + ".");
+    }
+}
+
+} // namespace
+
+bool WriteRunCsv(const CsvOutput& output, int fleas, std::uint64_t jumps, std::uint32_t seed) {
+    CheckFleas(fleas);
+    const auto n = static_cast<std::size_t>(fleas);
+
+    // What depends on the split alone, written once: "left,right,percent,"
+    // and "entropy\n".
+    std::vector<std::string> counts(n + 1), entropy(n + 1);
+    for (std::size_t k = 0; k <= n; ++k) {
+        const int left = static_cast<int>(k);
+        Append(counts[k], std::uint64_t{k});
+        counts[k] += ',';
+        Append(counts[k], std::uint64_t{n - k});
+        counts[k] += ',';
+        Append(counts[k], static_cast<std::uint64_t>(left * 100 / fleas)); // as the window
+        counts[k] += ',';
+        Append(entropy[k], SplitEntropy(fleas, left));
+        entropy[k] += '\n';
+    }
+
+    Sink sink(output);
+    sink.Text("jump,left,right,left_percent,expected_left,sd_left,entropy\n");
+    TheoryText theory(fleas, true);
+
+    // The model's jumps: the same draws from the same seed, the left count
+    // kept as it changes rather than counted afresh.
+    RandomGenerator generator;
+    generator.seed = seed;
+    std::vector<bool> onLeft(n);
+    std::size_t left = 0;
+    for (std::uint64_t t = 0;; ++t) {
+        if (!sink.MakeRoom()) {
+            return false;
+        }
+        sink.Number(t);
+        sink.Text(",");
+        sink.Text(counts[left]);
+        sink.Text(theory.At(t));
+        sink.Text(",");
+        sink.Text(entropy[left]);
+        if (t == jumps) {
+            break;
+        }
+        const auto flea = generator.Index(static_cast<std::uint32_t>(fleas));
+        onLeft[flea] = !onLeft[flea];
+        left = onLeft[flea] ? left + 1 : left - 1;
+    }
+    return sink.Flush();
+}
+
+bool WriteEnsembleCsv(const CsvOutput& output, const EnsembleResult& result,
+                      const EnsembleSettings& settings) {
+    CheckFleas(settings.fleas);
+    const std::size_t rows = static_cast<std::size_t>(settings.jumps) + 1;
+    if (result.cancelled || result.mean.size() != rows || result.variance.size() != rows) {
+        throw std::invalid_argument("Das Ensemble ist unvollständig und lässt sich nicht schreiben.");
+    }
+
+    Sink sink(output);
+    sink.Text("jump,mean_left,var_left,expected_left,expected_var\n");
+    TheoryText theory(settings.fleas, false);
+    std::string line;
+    for (std::size_t t = 0; t < rows; ++t) {
+        if (!sink.MakeRoom()) {
+            return false;
+        }
+        line.clear();
+        Append(line, std::uint64_t{t});
+        line += ',';
+        Append(line, result.mean[t]);
+        line += ',';
+        Append(line, result.variance[t]);
+        line += ',';
+        line += theory.At(t);
+        line += '\n';
+        sink.Text(line);
+    }
+    return sink.Flush();
+}
