@@ -43,8 +43,8 @@ struct RunState {
     std::int64_t left;
 };
 
-// What one thread counts for itself.
-struct Tally {
+// What one thread counts for itself, on cache lines of its own.
+struct alignas(64) Tally {
     std::vector<std::uint64_t> finalCounts; // k = 0..N
     std::uint64_t runsDone = 0;
     std::uint64_t unreported = 0; // jumps not yet in the progress

@@ -68,25 +68,32 @@ void BM_RecordAddBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordAddBlocks);
 
-// The plot of a whole run of 2^24 jumps, 1000 pixel columns.
+// Plotting a run: min/max per pixel column. Args: the jumps of the run and
+// the columns; the time per column (items) should not grow with the jumps a
+// column spans: 10^3 a column (full series) against 10^7 (blocks).
 void BM_RecordRangePerColumn(benchmark::State& state) {
     const auto& lefts = Lefts();
     const std::size_t mask = lefts.size() - 1;
+    const auto jumps = static_cast<std::uint64_t>(state.range(0));
+    const auto columns = static_cast<std::uint64_t>(state.range(1));
     RunRecord record;
     record.Begin(Fleas, 1);
-    for (std::size_t i = 0; record.Jumps() + 1 < RunRecord::FullSeriesLimit; ++i) {
-        record.Add(lefts[i & mask]);
+    for (std::uint64_t t = 0; t < jumps; ++t) {
+        record.Add(lefts[t & mask]);
     }
-    const std::uint64_t entries = record.Jumps() + 1;
-    constexpr std::uint64_t Columns = 1000;
+    const std::uint64_t entries = jumps + 1;
+    std::uint64_t c = 0;
     for (auto _ : state) {
-        for (std::uint64_t c = 0; c < Columns; ++c) {
-            benchmark::DoNotOptimize(record.Range(c * entries / Columns, (c + 1) * entries / Columns));
-        }
+        benchmark::DoNotOptimize(record.Range(c * entries / columns, (c + 1) * entries / columns));
+        c = c + 1 == columns ? 0 : c + 1;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Columns));
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RecordRangePerColumn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordRangePerColumn)
+    ->ArgNames({"jumps", "columns"})
+    ->Args({1000000, 1000})
+    ->Args({10000000, 1000})
+    ->Args({100000000, 10});
 
 // Ensemble jumps per second at 1000 fleas: args are threads (0: every core),
 // jumps per run and runs.
