@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "SpinEdit.h"
 #include "TraceImage.h"
+#include "TrackBar.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -197,6 +198,41 @@ private:
     }
 };
 
+// The slider: Qt's own slider role and value, except that a value set by
+// assistive technology is the user's doing, as a key press would be: it
+// moves the slider by setPosition, which tells changed() when it moves.
+class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleTrackBar(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return QString::number(bar()->value());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (bar()->isEnabled()) {
+            bar()->setPosition(value.toInt());
+        }
+    }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    TrackBar* bar() const { return static_cast<TrackBar*>(widget()); }
+};
+
 // A picture: a graphic named and described by the widget's accessible
 // name and description.
 class AccessibleGraphic : public QAccessibleWidget, public QAccessibleImageInterface {
@@ -243,6 +279,17 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     } else if (className == QLatin1String("TraceImage")) {
         if (auto* trace = qobject_cast<TraceImage*>(object)) {
             return new AccessibleGraphic(trace);
+        }
+    } else if (className == QLatin1String("TrackBar")) {
+        if (auto* bar = qobject_cast<TrackBar*>(object)) {
+            return new AccessibleTrackBar(bar);
+        }
+    } else if (className == QLatin1String("QWidget")) {
+        // Asked only when no class below QWidget has an interface: a plain
+        // widget that is a window is one, as a main window or dialog is.
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->isWindow()) {
+            return new QAccessibleWidget(widget, QAccessible::Window);
         }
     }
     return nullptr;

@@ -17,11 +17,15 @@ class QAccessibleEvent;
 //   SpinEdit    spin box with its text, its number as value in
 //               minValue..maxValue, increase and decrease actions; its step
 //               buttons are drawn parts of it, not children
+//   TrackBar    slider with its position, as Qt's; a value set by assistive
+//               technology moves it as the user would (changed() follows)
 //   Picture,
 //   TraceImage  graphic with the widget's accessible name and description
+//   a plain QWidget that is a window: a window named by its title (Qt
+//               gives it no role of its own)
 //
-// TrackBar needs nothing here: Qt's slider already is one. Names that only
-// the window knows (a caption, "Tempo") are set there as accessibleName.
+// Names that only the window knows (a caption, "Tempo") are set there as
+// accessibleName.
 //
 // Installs the interface factory once; every control calls it when made, so
 // that no default interface gets there first.

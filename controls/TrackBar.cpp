@@ -1,5 +1,7 @@
 #include "TrackBar.h"
 
+#include "Accessible.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@ constexpr int kPagingIntervalMs = 100;
 } // namespace
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    InstallAccessibleControls();
     auto* trackStyle = new TrackStyle(QApplication::style()->name());
     trackStyle->setParent(this);
     setStyle(trackStyle);

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -208,6 +209,50 @@ TEST_P(ExposedTest, RoleNameAndValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ExposedTest, ::testing::ValuesIn(ExposedRows));
+
+// A value set by a screen reader moves the slider as the user would: the
+// owner hears changed() and follows.
+TEST_F(AccessibilityFixture, SliderSetByAScreenReaderTellsItsOwner) {
+    auto* bar = new TrackBar(&window);
+    bar->setRange(1, 50);
+    bar->setPosition(10);
+    bar->show();
+    QSignalSpy changed(bar, &TrackBar::changed);
+    QAccessibleValueInterface* value = Interface(bar)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+
+    const struct {
+        int given, position, changes;
+    } cases[] = {{30, 30, 1}, {30, 30, 1}, {99, 50, 2}, {-5, 1, 3}};
+    for (const auto& c : cases) {
+        value->setCurrentValue(c.given);
+        EXPECT_EQ(bar->position(), c.position) << c.given;
+        EXPECT_EQ(value->currentValue().toInt(), c.position) << c.given;
+        EXPECT_EQ(changed.count(), c.changes) << c.given;
+    }
+
+    bar->setEnabled(false);
+    value->setCurrentValue(20);
+    EXPECT_EQ(bar->position(), 1);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+// A plain widget that is a window is a window to the screen reader, named by
+// its title; a plain widget inside it stays a grouping.
+TEST(AccessibleWindow, PlainTopLevelWidgetIsAWindow) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Borvendel"));
+    auto* inside = new QWidget(&window);
+    new Label(inside); // the controls make themselves known
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name), QStringLiteral("Borvendel"));
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(inside);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Client);
+}
 
 // A label's name follows its text; the screen reader hears of a new text at
 // most once a frame, with the last text of that frame.

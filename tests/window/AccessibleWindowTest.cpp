@@ -6,6 +6,7 @@
 
 #include "Gauge.h"
 #include "Label.h"
+#include "Timer.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -48,10 +49,24 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
         EXPECT_EQ(iface->role(), row.role) << row.child;
         EXPECT_EQ(iface->text(QAccessible::Name), row.name) << row.child;
     }
+    QAccessibleInterface* window = Interface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Borvendel"));
     // The count box is named by the caption beside it.
     EXPECT_EQ(Child("Flohzahl")->accessibleName(), Child<Label>("Label7")->text());
     EXPECT_EQ(Interface(Child("V"))->text(QAccessible::Description),
               QStringLiteral("Verlauf des Anteils links über die letzten 200 Sprünge"));
+}
+
+// A screen reader that sets the pace sets the timer, as the slider's user does.
+TEST_F(AccessibleWindowTest, PaceSetByAScreenReaderReachesTheTimer) {
+    QAccessibleValueInterface* tempo = Interface(Child("Tempo"))->valueInterface();
+    ASSERT_NE(tempo, nullptr);
+    tempo->setCurrentValue(50);
+    EXPECT_EQ(form->SprungTimer->interval(), 1);
+    tempo->setCurrentValue(20);
+    EXPECT_EQ(form->SprungTimer->interval(), 31);
 }
 
 TEST_F(AccessibleWindowTest, ReadoutsFollowTheRun) {
