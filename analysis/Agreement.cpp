@@ -4,6 +4,7 @@
 #include "Theory.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -38,7 +39,8 @@ double LogGammaDensityFactor(double a, double z) {
     // lgamma(a) = (a - 1/2) ln a - a + ln(2 pi)/2 + stirling
     const double a2 = a * a;
     const double stirling =
-        (1.0 / 12 - (1.0 / 360 - (1.0 / 1260 - (1.0 / 1680 - 1.0 / (1188 * a2)) / a2) / a2) / a2) / a;
+        (1.0 / 12 - (1.0 / 360 - (1.0 / 1260 - (1.0 / 1680 - 1.0 / (1188 * a2)) / a2) / a2) / a2) /
+        a;
     return -a * LogOnePlusGap((z - a) / a) + 0.5 * std::log(a / (2 * std::numbers::pi)) - stirling;
 }
 
@@ -83,20 +85,19 @@ double UpperGammaFraction(double a, double z) {
     return h * std::exp(LogGammaDensityFactor(a, z));
 }
 
-// K_j(x) / sqrt(C(N, j)) for j = 0..maxDegree, the Krawtchouk polynomials
-// for p = 1/2 normalised to unit variance under the binomial law, from
-// (j + 1) K_{j+1}(x) = (N - 2x) K_j(x) - (N - j + 1) K_{j-1}(x).
-std::vector<double> NormalisedKrawtchouk(int fleas, int x, int maxDegree) {
-    std::vector<double> k(static_cast<std::size_t>(maxDegree) + 1);
+constexpr int MaxModes = 6;
+using Modes = std::array<double, MaxModes + 1>;
+
+// K_j(x) for j = 0..degree <= MaxModes, the Krawtchouk polynomials for
+// p = 1/2, from (j + 1) K_{j+1}(x) = (N - 2x) K_j(x) - (N - j + 1) K_{j-1}(x).
+Modes Krawtchouk(int fleas, int x, int degree) {
+    Modes k{};
     k[0] = 1;
-    if (maxDegree >= 1)
-        k[1] = fleas - 2.0 * x;
-    for (int j = 1; j < maxDegree; ++j) {
+    k[1] = fleas - 2.0 * x;
+    for (int j = 1; j < degree; ++j) {
         const auto i = static_cast<std::size_t>(j);
         k[i + 1] = ((fleas - 2.0 * x) * k[i] - (fleas - j + 1.0) * k[i - 1]) / (j + 1);
     }
-    for (int j = 1; j <= maxDegree; ++j)
-        k[static_cast<std::size_t>(j)] /= std::exp(0.5 * LogBinomial(fleas, j));
     return k;
 }
 
@@ -119,12 +120,16 @@ double ChiSquareUpperTail(double x, int dof) {
 }
 
 ChiSquare PooledChiSquare(const std::vector<std::uint64_t>& observed,
-                          const std::vector<double>& probabilities, int parity, double minExpected) {
+                          const std::vector<double>& probabilities, int parity,
+                          double minExpected) {
     if (observed.size() != probabilities.size())
-        throw std::invalid_argument("Beobachtung und Verteilung haben verschieden viele Aufteilungen.");
+        throw std::invalid_argument(
+            "Beobachtung und Verteilung haben verschieden viele Aufteilungen.");
     if (parity < -1 || parity > 1)
         throw std::invalid_argument("Die Parität muss -1, 0 oder 1 sein.");
-    const auto chosen = [parity](std::size_t k) { return parity < 0 || static_cast<int>(k % 2) == parity; };
+    const auto chosen = [parity](std::size_t k) {
+        return parity < 0 || static_cast<int>(k % 2) == parity;
+    };
 
     double total = 0;
     double probabilityTotal = 0;
@@ -186,28 +191,29 @@ ChiSquare CorrelatedAgreement(const std::vector<std::uint64_t>& timeAt, int flea
         throw std::invalid_argument("Die Verweilzeiten passen nicht zur Flohzahl.");
     // Never j = N: K_N(L) = (-1)^L flips with every jump (eigenvalue -1) and
     // tells nothing about the law.
-    const int modes = std::min(fleas - 1, 6);
+    const int modes = std::min(fleas - 1, MaxModes);
 
     double jumps = 0;
-    std::vector<double> sums(static_cast<std::size_t>(modes) + 1, 0.0);
+    Modes sums{}; // sum over the jumps of K_j(L_t)
     for (int x = 0; x <= fleas; ++x) {
         const auto time = static_cast<double>(timeAt[static_cast<std::size_t>(x)]);
         if (time == 0)
             continue;
         jumps += time;
-        const std::vector<double> k = NormalisedKrawtchouk(fleas, x, modes);
-        for (int j = 1; j <= modes; ++j)
-            sums[static_cast<std::size_t>(j)] += time * k[static_cast<std::size_t>(j)];
+        const Modes k = Krawtchouk(fleas, x, modes);
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(modes); ++j)
+            sums[j] += time * k[j];
     }
     if (jumps == 0)
         return {};
 
-    // T * mean_j^2 / ((1 + lambda) / (1 - lambda)), with (1 + lambda) / (1 -
-    // lambda) = (N - j) / j for lambda = 1 - 2j/N; unit variance already.
+    // T mean_j^2 / (E_pi[K_j^2] (1 + lambda) / (1 - lambda)), with
+    // E_pi[K_j^2] = C(N, j) and (1 + lambda) / (1 - lambda) = (N - j) / j for
+    // lambda = 1 - 2j/N.
     double statistic = 0;
     for (int j = 1; j <= modes; ++j) {
         const double sum = sums[static_cast<std::size_t>(j)];
-        statistic += sum * sum / jumps * j / (fleas - j);
+        statistic += sum / jumps * sum / std::exp(LogBinomial(fleas, j)) * j / (fleas - j);
     }
     return {statistic, modes, ChiSquareUpperTail(statistic, modes)};
 }

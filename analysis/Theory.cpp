@@ -13,7 +13,8 @@ namespace {
 
 void RequireFleas(int fleas) {
     if (fleas < 2)
-        throw std::invalid_argument("Die Flohzahl muss mindestens 2 sein, nicht " + std::to_string(fleas) + ".");
+        throw std::invalid_argument("Die Flohzahl muss mindestens 2 sein, nicht " +
+                                    std::to_string(fleas) + ".");
 }
 
 // C(n, k) exactly, for n <= 60: each partial product C(n-k+i, i) is whole and
@@ -169,8 +170,8 @@ void ExactDistribution::Advance(std::uint64_t jumps) {
 double SplitEntropy(int fleas, int left) {
     RequireFleas(fleas);
     if (left < 0 || left > fleas)
-        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) + " liegt nicht in 0.." +
-                                    std::to_string(fleas) + ".");
+        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) +
+                                    " liegt nicht in 0.." + std::to_string(fleas) + ".");
     return LogBinomial(fleas, left);
 }
 
@@ -210,8 +211,8 @@ std::vector<double> ExpectedEntropy(int fleas, std::uint64_t jumps) {
 DecimalPower KacReturnTime(int fleas, int left) {
     RequireFleas(fleas);
     if (left < 0 || left > fleas)
-        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) + " liegt nicht in 0.." +
-                                    std::to_string(fleas) + ".");
+        throw std::invalid_argument("Die Aufteilung " + std::to_string(left) +
+                                    " liegt nicht in 0.." + std::to_string(fleas) + ".");
     // ln(2^N / C(N, k)), for the decimal exponent when the value is too big.
     const double logValue = fleas * std::numbers::ln2 - LogBinomial(fleas, left);
     DecimalPower result{};

@@ -18,9 +18,9 @@ namespace {
 ::testing::AssertionResult RelativelyNear(double actual, double expected, double tolerance) {
     if (actual == expected || std::fabs(actual - expected) <= tolerance * std::fabs(expected))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << actual << ", expected " << expected
-                                         << ", relative error "
-                                         << std::fabs(actual - expected) / std::fabs(expected);
+    return ::testing::AssertionFailure()
+           << "actual " << actual << ", expected " << expected << ", relative error "
+           << std::fabs(actual - expected) / std::fabs(expected);
 }
 
 // Q(m, x/2) for 2m degrees of freedom as a Poisson sum,
@@ -52,16 +52,18 @@ TEST(ChiSquareUpperTail, AgreesWithClosedFormsAndTables) {
     // One degree of freedom: erfc(sqrt(x/2)); two: e^{-x/2}; any even
     // number: a Poisson sum.
     for (double x : {1e-8, 0.01, 0.5, 1.0, 3.0, 10.0, 50.0, 700.0})
-        EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(x, 1), std::erfc(std::sqrt(x / 2)), 1e-13)) << x;
+        EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(x, 1), std::erfc(std::sqrt(x / 2)), 1e-13))
+            << x;
     for (double x : {1e-6, 0.3, 2.0, 20.0, 200.0, 1400.0})
         EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(x, 2), std::exp(-x / 2), 1e-13)) << x;
     struct Even {
         double x;
         int dof;
     };
-    for (const Even& c : {Even{3, 4}, Even{12, 6}, Even{5, 12}, Even{30, 12}, Even{180, 200}, Even{230, 200},
-                          Even{950, 1000}, Even{1200, 1000}})
-        EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(c.x, c.dof), EvenDofUpperTail(c.x, c.dof), 1e-11))
+    for (const Even& c : {Even{3, 4}, Even{12, 6}, Even{5, 12}, Even{30, 12}, Even{180, 200},
+                          Even{230, 200}, Even{950, 1000}, Even{1200, 1000}})
+        EXPECT_TRUE(
+            RelativelyNear(ChiSquareUpperTail(c.x, c.dof), EvenDofUpperTail(c.x, c.dof), 1e-11))
             << c.x << " " << c.dof;
 
     // Critical values at 5 % from the tables, and odd degrees with far
@@ -71,12 +73,14 @@ TEST(ChiSquareUpperTail, AgreesWithClosedFormsAndTables) {
         int dof;
         double tail;
     };
-    for (const Known& c : {Known{3.841458820694124, 1, 0.050000000000000057},
-                           Known{18.307038053275146, 10, 0.050000000000000007},
-                           Known{43.7729718257422, 30, 0.049999999999999912}, Known{0.5, 5, 0.99212329323262959},
-                           Known{20, 7, 0.0055696830729455713}, Known{150, 99, 0.00072044539571696292},
-                           Known{100, 3, 1.5541594313896049e-21}, Known{5000, 5001, 0.50132986817731876}})
-        EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(c.x, c.dof), c.tail, 1e-13)) << c.x << " " << c.dof;
+    for (const Known& c :
+         {Known{3.841458820694124, 1, 0.050000000000000057},
+          Known{18.307038053275146, 10, 0.050000000000000007},
+          Known{43.7729718257422, 30, 0.049999999999999912}, Known{0.5, 5, 0.99212329323262959},
+          Known{20, 7, 0.0055696830729455713}, Known{150, 99, 0.00072044539571696292},
+          Known{100, 3, 1.5541594313896049e-21}, Known{5000, 5001, 0.50132986817731876}})
+        EXPECT_TRUE(RelativelyNear(ChiSquareUpperTail(c.x, c.dof), c.tail, 1e-13))
+            << c.x << " " << c.dof;
 
     EXPECT_EQ(ChiSquareUpperTail(0, 3), 1.0);
     EXPECT_EQ(ChiSquareUpperTail(-1, 3), 1.0);
@@ -90,7 +94,8 @@ TEST(PooledChiSquare, PoolsTheTailsOfAHandMadeExample) {
     // with k = 1 (15), the right tail joins k = 3 (15): three classes.
     const std::vector<double> binomial = {1 / 16.0, 4 / 16.0, 6 / 16.0, 4 / 16.0, 1 / 16.0};
     const ChiSquare c = PooledChiSquare({3, 10, 20, 13, 2}, binomial, -1);
-    const double statistic = 2.0 * 2 / 15 + 2.0 * 2 / 18 + 0.0; // (13-15)^2/15 + (20-18)^2/18 + (15-15)^2/15
+    const double statistic =
+        2.0 * 2 / 15 + 2.0 * 2 / 18 + 0.0; // (13-15)^2/15 + (20-18)^2/18 + (15-15)^2/15
     EXPECT_NEAR(c.statistic, statistic, 1e-14);
     EXPECT_EQ(c.degreesOfFreedom, 2);
     EXPECT_NEAR(c.pValue, std::exp(-statistic / 2), 1e-14);
@@ -124,8 +129,9 @@ TEST(PooledChiSquare, OneParity) {
 
 TEST(PooledChiSquare, NothingToTest) {
     const std::vector<double> pi = StationaryLaw(4);
-    for (const ChiSquare& c : {PooledChiSquare({0, 0, 0, 0, 0}, pi, -1), PooledChiSquare({0, 2, 0, 1, 0}, pi, 0),
-                               PooledChiSquare({1, 0, 2, 0, 1}, pi, -1)}) { // 4 observations: one class
+    for (const ChiSquare& c :
+         {PooledChiSquare({0, 0, 0, 0, 0}, pi, -1), PooledChiSquare({0, 2, 0, 1, 0}, pi, 0),
+          PooledChiSquare({1, 0, 2, 0, 1}, pi, -1)}) { // 4 observations: one class
         EXPECT_EQ(c.degreesOfFreedom, 0);
         EXPECT_EQ(c.statistic, 0.0);
         EXPECT_EQ(c.pValue, 1.0);
@@ -166,7 +172,8 @@ TEST(CorrelatedAgreement, TheBinomialLawItselfAgrees) {
     // Time in exact proportion to C(10, k): every mode's average is 0.
     std::vector<std::uint64_t> timeAt(11);
     for (int k = 0; k <= 10; ++k)
-        timeAt[static_cast<std::size_t>(k)] = static_cast<std::uint64_t>(std::llround(std::exp(LogBinomial(10, k)))) * 1000;
+        timeAt[static_cast<std::size_t>(k)] =
+            static_cast<std::uint64_t>(std::llround(std::exp(LogBinomial(10, k)))) * 1000;
     const ChiSquare c = CorrelatedAgreement(timeAt, 10);
     EXPECT_EQ(c.degreesOfFreedom, 6);
     EXPECT_NEAR(c.statistic, 0.0, 1e-12);
@@ -203,11 +210,13 @@ TEST(CorrelatedAgreement, RejectsAtItsNominalRateWhereNaivePearsonDoesNot) {
         int jumps;
         double naiveAtLeast;
     };
-    for (const Case& c : {Case{3, 400, 10000, 0.0}, Case{10, 400, 20000, 0.3}, Case{40, 200, 100000, 0.8}}) {
+    for (const Case& c :
+         {Case{3, 400, 10000, 0.0}, Case{10, 400, 20000, 0.3}, Case{40, 200, 100000, 0.8}}) {
         const std::vector<double> pi = StationaryLaw(c.fleas);
         int correlatedRejections = 0, naiveRejections = 0;
         for (int run = 0; run < c.runs; ++run) {
-            const auto seed = static_cast<std::uint32_t>(1000003u * static_cast<std::uint32_t>(run) + 17u);
+            const auto seed =
+                static_cast<std::uint32_t>(1000003u * static_cast<std::uint32_t>(run) + 17u);
             const std::vector<std::uint64_t> timeAt = TimeAtAfterBurnIn(c.fleas, seed, c.jumps);
             correlatedRejections += CorrelatedAgreement(timeAt, c.fleas).pValue < 0.05;
             naiveRejections += PooledChiSquare(timeAt, pi, -1).pValue < 0.05;
@@ -216,7 +225,8 @@ TEST(CorrelatedAgreement, RejectsAtItsNominalRateWhereNaivePearsonDoesNot) {
         const double naiveRate = static_cast<double>(naiveRejections) / c.runs;
         EXPECT_GE(correlatedRate, 0.01) << "N=" << c.fleas << ", naive " << naiveRate;
         EXPECT_LE(correlatedRate, 0.12) << "N=" << c.fleas << ", naive " << naiveRate;
-        EXPECT_GE(naiveRate, c.naiveAtLeast) << "N=" << c.fleas << ", correlated " << correlatedRate;
+        EXPECT_GE(naiveRate, c.naiveAtLeast)
+            << "N=" << c.fleas << ", correlated " << correlatedRate;
     }
 }
 

@@ -17,9 +17,9 @@ namespace {
 ::testing::AssertionResult RelativelyNear(double actual, double expected, double tolerance) {
     if (actual == expected || std::fabs(actual - expected) <= tolerance * std::fabs(expected))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << actual << ", expected " << expected
-                                         << ", relative error "
-                                         << std::fabs(actual - expected) / std::fabs(expected);
+    return ::testing::AssertionFailure()
+           << "actual " << actual << ", expected " << expected << ", relative error "
+           << std::fabs(actual - expected) / std::fabs(expected);
 }
 
 // Mean and variance of a law on 0..N, the variance about the mean (no
@@ -98,17 +98,21 @@ TEST(LogBinomial, ExactForSmallAndMatchesSumOfLogsForLarge) {
         int n, k;
         double value; // C(n, k), exact
     };
-    for (const Case& c : {Case{2, 1, 2.0}, Case{10, 5, 252.0}, Case{17, 8, 24310.0}, Case{40, 20, 137846528820.0},
-                          Case{60, 30, 118264581564861424.0}, Case{60, 0, 1.0}, Case{60, 60, 1.0}})
-        EXPECT_TRUE(RelativelyNear(LogBinomial(c.n, c.k), std::log(c.value), 1e-15)) << c.n << " " << c.k;
+    for (const Case& c :
+         {Case{2, 1, 2.0}, Case{10, 5, 252.0}, Case{17, 8, 24310.0}, Case{40, 20, 137846528820.0},
+          Case{60, 30, 118264581564861424.0}, Case{60, 0, 1.0}, Case{60, 60, 1.0}})
+        EXPECT_TRUE(RelativelyNear(LogBinomial(c.n, c.k), std::log(c.value), 1e-15))
+            << c.n << " " << c.k;
 
     // Beyond the exact range: against sum_i ln((n - k + i) / i) in long double.
     for (int n : {61, 100, 1000, 1030, 5000})
         for (int k : {1, 2, 7, n / 3, n / 2, n - 1}) {
             long double sum = 0;
             for (int i = 1; i <= k; ++i)
-                sum += std::log(static_cast<long double>(n - k + i)) - std::log(static_cast<long double>(i));
-            EXPECT_TRUE(RelativelyNear(LogBinomial(n, k), static_cast<double>(sum), 1e-15)) << n << " " << k;
+                sum += std::log(static_cast<long double>(n - k + i)) -
+                       std::log(static_cast<long double>(i));
+            EXPECT_TRUE(RelativelyNear(LogBinomial(n, k), static_cast<double>(sum), 1e-15))
+                << n << " " << k;
             EXPECT_EQ(LogBinomial(n, k), LogBinomial(n, n - k));
         }
 
@@ -138,7 +142,9 @@ TEST(StationaryLaw, SmallCountsAreBinomial) {
         const std::vector<double> pi = StationaryLaw(n);
         ASSERT_EQ(pi.size(), static_cast<std::size_t>(n) + 1);
         for (int k = 0; k <= n; ++k)
-            EXPECT_TRUE(RelativelyNear(pi[k], std::exp(LogBinomial(n, k)) / std::ldexp(1.0, n), 1e-14)) << n << " " << k;
+            EXPECT_TRUE(
+                RelativelyNear(pi[k], std::exp(LogBinomial(n, k)) / std::ldexp(1.0, n), 1e-14))
+                << n << " " << k;
     }
 }
 
@@ -151,8 +157,10 @@ TEST(ClosedForms, MeanAndVarianceAgreeWithTheRecursion) {
         for (int t = 0; t < 40; ++t) {
             ASSERT_EQ(law.Time(), static_cast<std::uint64_t>(t));
             const Moments m = MomentsOf(law.P());
-            EXPECT_TRUE(RelativelyNear(ExpectedLeft(n, t), m.mean, 1e-12)) << "N=" << n << " t=" << t;
-            EXPECT_TRUE(RelativelyNear(VarianceLeft(n, t), m.variance, 1e-12)) << "N=" << n << " t=" << t;
+            EXPECT_TRUE(RelativelyNear(ExpectedLeft(n, t), m.mean, 1e-12))
+                << "N=" << n << " t=" << t;
+            EXPECT_TRUE(RelativelyNear(VarianceLeft(n, t), m.variance, 1e-12))
+                << "N=" << n << " t=" << t;
             law.Step();
         }
     }
@@ -164,7 +172,8 @@ TEST(ClosedForms, MeanAndVarianceAgreeWithTheRecursionLater) {
         law.Advance(t - law.Time());
         const Moments m = MomentsOf(law.P());
         EXPECT_TRUE(RelativelyNear(ExpectedLeft(1000, static_cast<double>(t)), m.mean, 1e-12)) << t;
-        EXPECT_TRUE(RelativelyNear(VarianceLeft(1000, static_cast<double>(t)), m.variance, 1e-12)) << t;
+        EXPECT_TRUE(RelativelyNear(VarianceLeft(1000, static_cast<double>(t)), m.variance, 1e-12))
+            << t;
     }
 }
 
@@ -192,8 +201,10 @@ TEST(ClosedForms, BigPopulationsAtLargeTimes) {
                           Case{1000000000, 1e9, 432332358.51702894, 227105451.46234483},
                           Case{1000000000, 1e10, 499999998.96942321, 249999999.99999996},
                           Case{2000000000, 1e10, 999954600.07046451, 499999978.35788725}}) {
-        EXPECT_TRUE(RelativelyNear(ExpectedLeft(c.fleas, c.jumps), c.mean, 1e-12)) << c.fleas << " " << c.jumps;
-        EXPECT_TRUE(RelativelyNear(VarianceLeft(c.fleas, c.jumps), c.variance, 1e-12)) << c.fleas << " " << c.jumps;
+        EXPECT_TRUE(RelativelyNear(ExpectedLeft(c.fleas, c.jumps), c.mean, 1e-12))
+            << c.fleas << " " << c.jumps;
+        EXPECT_TRUE(RelativelyNear(VarianceLeft(c.fleas, c.jumps), c.variance, 1e-12))
+            << c.fleas << " " << c.jumps;
     }
 }
 
@@ -230,7 +241,8 @@ TEST(ExactDistribution, SettlesToTwicePiOnItsParity) {
             EXPECT_EQ(advanced.P(), stepped.P()) << n << " " << t;
             for (int k = 0; k <= n; ++k) {
                 const double limit = (k - static_cast<int>(t % 2)) % 2 == 0 ? 2 * pi[k] : 0.0;
-                EXPECT_TRUE(RelativelyNear(advanced.P()[k], limit, 1e-12)) << n << " " << t << " " << k;
+                EXPECT_TRUE(RelativelyNear(advanced.P()[k], limit, 1e-12))
+                    << n << " " << t << " " << k;
             }
         }
     }
@@ -250,8 +262,8 @@ TEST(Entropy, SplitsMaximumAndEnsembleCurve) {
     const std::uint64_t jumps = 3000; // far past the law's settling
     const std::vector<double> curve = ExpectedEntropy(n, jumps);
     ASSERT_EQ(curve.size(), jumps + 1);
-    EXPECT_EQ(curve[0], 0.0);                       // L_0 = 0 for certain
-    EXPECT_DOUBLE_EQ(curve[1], std::log(10.0));     // L_1 = 1 for certain
+    EXPECT_EQ(curve[0], 0.0);                   // L_0 = 0 for certain
+    EXPECT_DOUBLE_EQ(curve[1], std::log(10.0)); // L_1 = 1 for certain
     ExactDistribution law(n);
     for (std::uint64_t t = 0; t <= jumps; ++t) {
         double expected = 0;
@@ -275,8 +287,10 @@ TEST(Kac, ReturnTimesMatchFirstStepAnalysis) {
     for (int n : {2, 3, 4, 5, 6, 10})
         for (int k = 0; k <= n; ++k) {
             const DecimalPower kac = KacReturnTime(n, k);
-            EXPECT_TRUE(RelativelyNear(kac.value, ReturnTimeByFirstStep(n, k), 1e-12)) << n << " " << k;
-            EXPECT_TRUE(RelativelyNear(kac.mantissa * std::pow(10.0, kac.exponent), kac.value, 1e-14));
+            EXPECT_TRUE(RelativelyNear(kac.value, ReturnTimeByFirstStep(n, k), 1e-12))
+                << n << " " << k;
+            EXPECT_TRUE(
+                RelativelyNear(kac.mantissa * std::pow(10.0, kac.exponent), kac.value, 1e-14));
         }
     EXPECT_EQ(KacReturnTime(10, 0).value, 1024.0);
     EXPECT_DOUBLE_EQ(KacReturnTime(10, 5).value, 1024.0 / 252.0);
@@ -288,7 +302,8 @@ TEST(Kac, DecimalPowerOnBothSidesOfTheDoubleRange) {
     EXPECT_EQ(start.exponent, 301);
     EXPECT_NEAR(start.mantissa, 1.0715086071862673, 1e-14);
 
-    EXPECT_TRUE(RelativelyNear(KacReturnTime(1000, 500).value, 39.643182531295326, 1e-13)); // 50 digits
+    EXPECT_TRUE(
+        RelativelyNear(KacReturnTime(1000, 500).value, 39.643182531295326, 1e-13)); // 50 digits
 
     const DecimalPower huge = KacReturnTime(2000, 0); // 2^2000 = 1.1481306952742545e602
     EXPECT_EQ(huge.value, std::numeric_limits<double>::infinity());
@@ -308,7 +323,8 @@ TEST(Kac, DecimalPowerOnBothSidesOfTheDoubleRange) {
 
 TEST(FirstEvenTime, MatchesFirstStepAnalysis) {
     for (int n : {2, 3, 4, 5, 6, 10, 16})
-        EXPECT_TRUE(RelativelyNear(ExpectedFirstEvenTime(n), HittingTimes(n, n / 2)[0], 1e-12)) << n;
+        EXPECT_TRUE(RelativelyNear(ExpectedFirstEvenTime(n), HittingTimes(n, n / 2)[0], 1e-12))
+            << n;
     EXPECT_EQ(ExpectedFirstEvenTime(2), 1.0);
     // N = 4: one jump to 1, then 1 + (1/4)(1 + tau) = tau jumps on to 2.
     EXPECT_DOUBLE_EQ(ExpectedFirstEvenTime(4), 1.0 + 5.0 / 3.0);
@@ -328,20 +344,25 @@ TEST(RelaxationTime, IsTheDecayTimeOfTheMean) {
         int fleas;
         double jumps;
     };
-    for (const Case& c : {Case{3, 1}, Case{3, 2}, Case{10, 1}, Case{10, 10}, Case{1000, 1}, Case{1000, 10},
-                          Case{1000, 1000}}) {
+    for (const Case& c : {Case{3, 1}, Case{3, 2}, Case{10, 1}, Case{10, 10}, Case{1000, 1},
+                          Case{1000, 10}, Case{1000, 1000}}) {
         const double gap = c.fleas / 2.0 - ExpectedLeft(c.fleas, c.jumps);
-        EXPECT_TRUE(RelativelyNear(gap, c.fleas / 2.0 * std::exp(-c.jumps / RelaxationTime(c.fleas)), 1e-12))
+        EXPECT_TRUE(RelativelyNear(
+            gap, c.fleas / 2.0 * std::exp(-c.jumps / RelaxationTime(c.fleas)), 1e-12))
             << c.fleas << " " << c.jumps;
     }
 }
 
 TEST(Theory, FewerThanTwoFleasAreRefused) {
     const std::vector<std::function<void(int)>> calls = {
-        [](int n) { StationaryLaw(n); },        [](int n) { ExpectedLeft(n, 1); },
-        [](int n) { VarianceLeft(n, 1); },      [](int n) { ExactDistribution{n}; },
-        [](int n) { MaxEntropy(n); },           [](int n) { ExpectedEntropy(n, 1); },
-        [](int n) { KacReturnTime(n, 0); },     [](int n) { RelaxationTime(n); },
+        [](int n) { StationaryLaw(n); },
+        [](int n) { ExpectedLeft(n, 1); },
+        [](int n) { VarianceLeft(n, 1); },
+        [](int n) { ExactDistribution{n}; },
+        [](int n) { MaxEntropy(n); },
+        [](int n) { ExpectedEntropy(n, 1); },
+        [](int n) { KacReturnTime(n, 0); },
+        [](int n) { RelaxationTime(n); },
         [](int n) { ExpectedFirstEvenTime(n); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i)
