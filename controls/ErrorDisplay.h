@@ -10,6 +10,10 @@
 // The program's display of errors: a modal message box with the program's
 // name as caption. Handlers run through Guard, so that no exception reaches
 // Qt's event loop.
+//
+// The box always fits the screen's available area: a message too long for it
+// is shown shortened in the middle, its start and end kept and "…" between
+// them, so that the icon, the caption and the OK button stay in view.
 namespace ErrorDisplay {
 
 // The program file's name up to its first full stop, first character as it
@@ -19,6 +23,12 @@ QString ApplicationTitle(const QString& programPath);
 // The message with a full stop added when its last character sorts after
 // '.': "abc" gives "abc.", while "Fehler." and "Halt!" stay as they are.
 QString MessageText(const QString& message);
+
+// `text` with all but `keep` of its characters left out of the middle and
+// "…" in their place: the first half of them (rounded down) from its start,
+// the rest from its end. A character made of two UTF-16 units is kept or
+// left out whole. Text no longer than `keep` stays as it is.
+QString ShortenInTheMiddle(const QString& text, qsizetype keep);
 
 // Shows e.what() (UTF-8) as an error above the active window, and returns
 // when the user has closed the message box.

@@ -1,13 +1,16 @@
 #include "ErrorDisplay.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -136,17 +139,28 @@ TEST_F(ErrorDisplayGuard, WorksAsASlot) {
     EXPECT_EQ(shown[0].text, QStringLiteral("zweimal."));
 }
 
-TEST(ErrorDisplayBox, IsACriticalMessageWithOneButton) {
+// What a shown message box looked like; the box is closed by its OK button.
+struct SeenBox {
+    bool found = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    qsizetype buttons = 0;
+    bool modal = false;
+    QRect available; // the screen's available area
+    QRect frame;     // the box, frame included
+    QRect okButton;  // on the screen
+    QRect iconLabel; // on the screen
+};
+
+// Shows `message` as the program does, looks at the box while it waits for
+// the user, and closes it.
+SeenBox ShowAndLook(const std::function<void()>& show) {
     ErrorDisplay::SetPresenter(nullptr);
-    struct Seen {
-        bool found = false;
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        qsizetype buttons = 0;
-        bool ok = false;
-        bool modal = false;
-    } seen;
-    // Looks for the box while it waits for the user, and closes it.
+    SeenBox seen;
+    const auto onScreen = [](const QWidget* w) {
+        return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    };
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -156,24 +170,137 @@ TEST(ErrorDisplayBox, IsACriticalMessageWithOneButton) {
                 seen.title = box->windowTitle();
                 seen.text = box->text();
                 seen.icon = box->icon();
+                seen.format = box->textFormat();
                 seen.buttons = box->buttons().size();
-                seen.ok = box->button(QMessageBox::Ok) != nullptr;
                 seen.modal = box->isModal();
+                seen.available = box->screen()->availableGeometry();
+                seen.frame = box->frameGeometry();
+                seen.okButton = onScreen(box->button(QMessageBox::Ok));
+                seen.iconLabel = onScreen(box->findChild<QLabel*>("qt_msgboxex_icon_label"));
                 box->button(QMessageBox::Ok)->click();
             }
         }
     });
     timer.start(10);
-    ErrorDisplay::Show(std::runtime_error("Kaputt"));
+    show();
     timer.stop();
+    return seen;
+}
 
+TEST(ErrorDisplayBox, IsACriticalMessageWithOneButton) {
+    const SeenBox seen = ShowAndLook([] { ErrorDisplay::Show(std::runtime_error("Kaputt")); });
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.title, ErrorDisplay::ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(seen.text, QStringLiteral("Kaputt."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, 1);
-    EXPECT_TRUE(seen.ok);
+    EXPECT_FALSE(seen.okButton.isEmpty());
     EXPECT_TRUE(seen.modal);
 }
+
+TEST(ErrorDisplayBox, ShowsTheMessageAsPlainText) {
+    const QString message = QStringLiteral(
+        "'<b>fett</b> &amp; <i>schr\u00e4g</i>' ist kein g\u00fcltiger Integerwert.");
+    const SeenBox seen = ShowAndLook([&] { ErrorDisplay::ShowMessage(message); });
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.text, message);
+}
+
+struct LongCase {
+    const char* name;
+    QString message; // ends in a full stop already
+    friend void PrintTo(const LongCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// 20 000 words pasted into the count box: the message of that text.
+QString PastedWords() {
+    QString words;
+    for (int i = 0; i < 20000; ++i) {
+        words += QStringLiteral("wort%1 ").arg(i);
+    }
+    words.chop(1);
+    return QStringLiteral("'") + words + QString::fromUtf8("' ist kein gültiger Integerwert.");
+}
+
+class ErrorDisplayLong : public ::testing::TestWithParam<LongCase> {};
+
+// However long the message, the box lies within the screen's available area
+// with its icon and OK button; it shows the start and the end of the message
+// with "…" between them, and fills a good part of the screen's height (or,
+// for one long word, of its width).
+TEST_P(ErrorDisplayLong, FitsTheScreenShortenedInTheMiddle) {
+    const QString message = GetParam().message;
+    const SeenBox seen = ShowAndLook([&] { ErrorDisplay::ShowMessage(message); });
+    ASSERT_TRUE(seen.found);
+
+    EXPECT_TRUE(seen.available.contains(seen.frame))
+        << "box " << seen.frame.width() << " x " << seen.frame.height() << " at " << seen.frame.x()
+        << ", " << seen.frame.y() << "; screen " << seen.available.width() << " x "
+        << seen.available.height();
+    EXPECT_TRUE(seen.frame.contains(seen.okButton) && !seen.okButton.isEmpty());
+    EXPECT_TRUE(seen.frame.contains(seen.iconLabel) && !seen.iconLabel.isEmpty());
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.title, ErrorDisplay::ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_TRUE(seen.frame.height() > seen.available.height() / 2 ||
+                seen.frame.width() > seen.available.width() / 2)
+        << "shortened more than needed";
+
+    const qsizetype ellipsis = seen.text.indexOf(QChar(0x2026));
+    ASSERT_GT(ellipsis, 10) << seen.text.left(200).toStdString();
+    const QString head = seen.text.left(ellipsis);
+    const QString tail = seen.text.mid(ellipsis + 1);
+    EXPECT_TRUE(message.startsWith(head));
+    EXPECT_TRUE(message.endsWith(tail));
+    EXPECT_GT(tail.size(), 10);
+    EXPECT_LT(seen.text.size(), message.size());
+    EXPECT_LE(tail.size() - head.size(), 2) << "the start and the end about alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorDisplayMessages, ErrorDisplayLong,
+    ::testing::Values(LongCase{"PastedWords", PastedWords()},
+                      LongCase{"OneLongNumber",
+                               QStringLiteral("'") + QString(100000, QLatin1Char('7')) +
+                                   QString::fromUtf8("' ist kein gültiger Integerwert.")},
+                      LongCase{"ManyLines", QString::fromUtf8("Zeile\n").repeated(3000) +
+                                                QStringLiteral("Ende.")},
+                      LongCase{"WideCharacters",
+                               QString::fromUtf8("Ä😀 ").repeated(30000) + QStringLiteral("Ende.")}),
+    [](const ::testing::TestParamInfo<LongCase>& c) { return std::string(c.param.name); });
+
+struct ShortenCase {
+    QString text;
+    qsizetype keep;
+    QString shortened;
+    friend void PrintTo(const ShortenCase& c, std::ostream* os) {
+        *os << '"' << c.text.toStdString() << "\" keeping " << c.keep;
+    }
+};
+
+class ErrorDisplayShorten : public ::testing::TestWithParam<ShortenCase> {};
+
+TEST_P(ErrorDisplayShorten, KeepsTheStartAndTheEnd) {
+    EXPECT_EQ(ErrorDisplay::ShortenInTheMiddle(GetParam().text, GetParam().keep),
+              GetParam().shortened);
+}
+
+const QString Pair = QString::fromUtf8("😀"); // two UTF-16 units
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorDisplayShortening, ErrorDisplayShorten,
+    ::testing::Values(ShortenCase{"abcdefghij", 4, "ab…ij"}, ShortenCase{"abcdefghij", 5, "ab…hij"},
+                      ShortenCase{"abcdefghij", 9, "abcd…fghij"},
+                      ShortenCase{"abcdefghij", 10, "abcdefghij"},
+                      ShortenCase{"abcdefghij", 99, "abcdefghij"},
+                      ShortenCase{"abcdefghij", 1, "…j"}, ShortenCase{"abcdefghij", 0, "…"},
+                      ShortenCase{"abcdefghij", -3, "…"}, ShortenCase{"", 0, ""},
+                      // a pair is kept whole or left out whole
+                      ShortenCase{"a" + Pair + "bcdefgh" + Pair + "i", 4, "a…i"},
+                      ShortenCase{"a" + Pair + "bcdefgh" + Pair + "i", 5, "a…" + Pair + "i"},
+                      ShortenCase{"a" + Pair + "bcdefgh" + Pair + "i", 6,
+                                  "a" + Pair + "…" + Pair + "i"},
+                      ShortenCase{"a" + Pair + "bcdefgh" + Pair + "i", 2, "a…i"},
+                      ShortenCase{"a" + Pair + "bcdefgh" + Pair + "i", 3, "a…i"}));
 
 } // namespace
