@@ -12,9 +12,14 @@
 Timer::Timer(QObject* parent) : QObject(parent) {}
 
 Timer::~Timer() {
+    Release();
+}
+
+void Timer::Release() {
     notifier_.reset();
     if (fd_ >= 0) {
         ::close(fd_);
+        fd_ = -1;
     }
 }
 
@@ -76,6 +81,10 @@ void Timer::Start() {
 // Arms the timer from now with the interval as its period, or disarms it when
 // the timer is disabled. Either way the kernel forgets the expirations it had
 // counted, so none owed under the old schedule reach the new one.
+//
+// A schedule the system refuses costs the timer its system timer, which is
+// asked for anew next time: enabled, the timer throws as when none can be
+// had; disabled, it is quiet, and a closed timer ticks no more.
 void Timer::Arm() {
     itimerspec schedule{};
     if (enabled_ && interval_ > 0) {
@@ -83,7 +92,12 @@ void Timer::Arm() {
         schedule.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1'000'000L;
         schedule.it_interval = schedule.it_value;
     }
-    ::timerfd_settime(fd_, 0, &schedule, nullptr);
+    if (::timerfd_settime(fd_, 0, &schedule, nullptr) != 0) {
+        Release();
+        if (enabled_) {
+            throw std::runtime_error("Nicht genügend Timer verfügbar");
+        }
+    }
 }
 
 void Timer::OnReadable() {

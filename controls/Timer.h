@@ -18,9 +18,10 @@ class QSocketNotifier;
 // the pace goes on from there.
 //
 // The system timer is asked for when the timer is first enabled. If it cannot
-// be had, setEnabled(true) and setInterval() throw std::runtime_error, and the
-// timer counts as enabled but ticks never; disabling and enabling it again, or
-// a new interval, asks once more.
+// be had, or refuses the schedule it is given, setEnabled(true) and
+// setInterval() throw std::runtime_error, and the timer counts as enabled but
+// has no system timer and ticks never; disabling and enabling it again, or a
+// new interval, asks once more.
 class Timer : public QObject {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ protected:
 private:
     void Start();
     void Arm();
+    void Release();
     void OnReadable();
 
     bool enabled_ = false;

@@ -308,4 +308,77 @@ TEST(TimerFailure, WithoutAFreeDescriptorItThrowsAndCountsAsEnabled) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "check " << WEXITSTATUS(status) << " failed in the child";
 }
 
+// Puts a pipe where the timer's system timer was, so that the timer's next
+// schedule is refused (timerfd_settime fails on a descriptor that is no
+// timer).
+class RefusedSchedule {
+public:
+    explicit RefusedSchedule(const Timer& timer) {
+        ok_ = timer.fd() >= 0 && ::pipe2(ends_.data(), O_CLOEXEC) == 0 &&
+              ::dup2(ends_[0], timer.fd()) == timer.fd();
+    }
+    ~RefusedSchedule() {
+        for (int fd : ends_) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::array<int, 2> ends_{-1, -1};
+    bool ok_ = false;
+};
+
+// The timer does not stay enabled with a schedule the system never took:
+// enabled, it says so as when no timer can be had; either way it lets go of
+// the system timer, and the next request asks for a new one, which ticks.
+TEST(TimerFailure, ARefusedScheduleThrowsWhileEnabledAndIsAskedForAnew) {
+    struct Case {
+        const char* name;
+        bool disabledBefore; // disabled (and disarmed) before the schedule is refused
+        std::function<void(Timer&)> change;
+        bool throws;
+        bool enabledAfter;
+    };
+    const std::vector<Case> cases = {
+        {"enabled again", true, [](Timer& t) { t.setEnabled(true); }, true, true},
+        {"a new interval", false, [](Timer& t) { t.setInterval(60'000); }, true, true},
+        {"disabled", false, [](Timer& t) { t.setEnabled(false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Timer timer;
+        QSignalSpy ticks(&timer, &Timer::timeout);
+        timer.setInterval(50'000);
+        timer.setEnabled(true);
+        if (c.disabledBefore) {
+            timer.setEnabled(false);
+        }
+        {
+            RefusedSchedule refused(timer);
+            ASSERT_TRUE(refused.ok()) << std::strerror(errno);
+            if (c.throws) {
+                EXPECT_TRUE(ThrowsNoTimer([&] { c.change(timer); }));
+            } else {
+                EXPECT_TRUE(ThrowsNothing([&] { c.change(timer); }));
+            }
+            EXPECT_EQ(timer.isEnabled(), c.enabledAfter);
+            EXPECT_EQ(timer.fd(), -1) << "still holds the refused timer";
+            EXPECT_EQ(timer.remaining(), 0ns);
+        }
+
+        // Asked anew, the timer gets a system timer of its own and ticks.
+        if (c.enabledAfter) {
+            EXPECT_TRUE(ThrowsNothing([&] { timer.setInterval(5); }));
+        } else {
+            timer.setInterval(5);
+            EXPECT_TRUE(ThrowsNothing([&] { timer.setEnabled(true); }));
+        }
+        EXPECT_GE(timer.fd(), 0);
+        ASSERT_TRUE(ticks.wait(10000));
+    }
+}
+
 } // namespace
