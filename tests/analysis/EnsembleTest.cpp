@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Ensemble.h"
+
+#include "Agreement.h"
+#include "FlohModell.h"
+#include "Theory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+EnsembleSettings Settings(int fleas, std::uint64_t jumps, std::uint32_t runs, std::uint32_t seed,
+                          unsigned threads = 0) {
+    EnsembleSettings s;
+    s.fleas = fleas;
+    s.jumps = jumps;
+    s.runs = runs;
+    s.seed = seed;
+    s.threads = threads;
+    return s;
+}
+
+// The threads of this process, from /proc.
+std::ptrdiff_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// The ensemble by hand: the program's model, run after run, its generator
+// going on from where the previous run left it (run r starts r * T draws
+// into the seed's stream); the fleas counted afresh after every jump, the
+// mean and variance in two passes.
+EnsembleResult Replay(const EnsembleSettings& s) {
+    std::vector<std::vector<double>> series; // [run][t]
+    std::vector<std::uint64_t> finalCounts(static_cast<std::size_t>(s.fleas) + 1);
+    FlohModell m{};
+    std::uint32_t seed = s.seed;
+    for (std::uint32_t r = 0; r < s.runs; ++r) {
+        m.StartRun(s.fleas, seed);
+        std::vector<double> lefts{0.0};
+        for (std::uint64_t t = 0; t < s.jumps; ++t) {
+            m.Jump();
+            lefts.push_back(m.LeftCount());
+        }
+        ++finalCounts[static_cast<std::size_t>(m.LeftCount())];
+        series.push_back(lefts);
+        seed = m.Generator.seed;
+    }
+    EnsembleResult result;
+    for (std::uint64_t t = 0; t <= s.jumps; ++t) {
+        double mean = 0;
+        for (const auto& run : series) {
+            mean += run[t];
+        }
+        mean /= s.runs;
+        double squares = 0;
+        for (const auto& run : series) {
+            squares += (run[t] - mean) * (run[t] - mean);
+        }
+        result.mean.push_back(mean);
+        result.variance.push_back(s.runs > 1 ? squares / (s.runs - 1) : 0.0);
+    }
+    result.finalCounts = finalCounts;
+    return result;
+}
+
+void ExpectClose(const std::vector<double>& actual, const std::vector<double>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t t = 0; t < actual.size(); ++t) {
+        EXPECT_NEAR(actual[t], expected[t], 1e-12 * (1 + std::abs(expected[t]))) << "t " << t;
+    }
+}
+
+TEST(Ensemble, MatchesTheModelRunAfterRun) {
+    struct Case {
+        int fleas;
+        std::uint64_t jumps;
+        std::uint32_t runs;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{13, 200, 7, 0}, Case{2, 9, 5, 0xFFFFFFFFu}, Case{1000, 3000, 4, 77},
+                         Case{20, 50, 1, 5}, Case{20, 0, 3, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.jumps << " jumps, " << c.runs
+                                        << " runs");
+        const EnsembleSettings s = Settings(c.fleas, c.jumps, c.runs, c.seed);
+        const EnsembleResult got = RunEnsemble(s);
+        const EnsembleResult want = Replay(s);
+        EXPECT_FALSE(got.cancelled);
+        ExpectClose(got.mean, want.mean);
+        ExpectClose(got.variance, want.variance);
+        EXPECT_EQ(got.finalCounts, want.finalCounts);
+    }
+}
+
+TEST(Ensemble, EveryThreadCountGivesTheSameNumbers) {
+    // More runs than a round share for three threads, and long runs that
+    // span several of the pieces between looks at the cancel flag.
+    for (const EnsembleSettings base : {Settings(50, 300, 101, 7), Settings(1000, 200000, 5, 3)}) {
+        const EnsembleResult one = RunEnsemble(Settings(base.fleas, base.jumps, base.runs, base.seed, 1));
+        for (const unsigned threads : {2u, 3u, 0u, 64u}) {
+            SCOPED_TRACE(threads);
+            const EnsembleResult other =
+                RunEnsemble(Settings(base.fleas, base.jumps, base.runs, base.seed, threads));
+            EXPECT_EQ(other.mean, one.mean);
+            EXPECT_EQ(other.variance, one.variance);
+            EXPECT_EQ(other.finalCounts, one.finalCounts);
+        }
+    }
+}
+
+TEST(Ensemble, AgreesWithTheExactTheory) {
+    constexpr int Fleas = 20;
+    constexpr std::uint64_t Jumps = 40;
+    constexpr std::uint32_t Runs = 20000;
+    const EnsembleResult r = RunEnsemble(Settings(Fleas, Jumps, Runs, 2024));
+    ASSERT_FALSE(r.cancelled);
+
+    for (std::uint64_t t = 1; t <= Jumps; ++t) {
+        SCOPED_TRACE(t);
+        const double mean = ExpectedLeft(Fleas, static_cast<double>(t));
+        const double variance = VarianceLeft(Fleas, static_cast<double>(t));
+        if (variance > 0) {
+            EXPECT_LT(std::abs(MeanZScore(r.mean[t], Runs, mean, variance)), 4.0);
+            // The sample variance of 20000 runs is within a few percent.
+            EXPECT_NEAR(r.variance[t], variance, 0.06 * variance);
+        } else { // t = 1: every run has L_1 = 1
+            EXPECT_EQ(r.mean[t], mean);
+            EXPECT_EQ(r.variance[t], 0.0);
+        }
+    }
+
+    ExactDistribution law(Fleas);
+    law.Advance(Jumps);
+    const ChiSquare fit = PooledChiSquare(r.finalCounts, law.P(), static_cast<int>(Jumps % 2));
+    EXPECT_GT(fit.degreesOfFreedom, 3);
+    EXPECT_GT(fit.pValue, 0.001) << "chi-square " << fit.statistic;
+    for (std::size_t k = 1; k < r.finalCounts.size(); k += 2) {
+        EXPECT_EQ(r.finalCounts[k], 0u) << "L_T has the parity of T; k " << k;
+    }
+}
+
+TEST(Ensemble, ASingleRunHasNoSpread) {
+    const EnsembleResult r = RunEnsemble(Settings(30, 100, 1, 9));
+    ASSERT_EQ(r.variance.size(), 101u);
+    for (const double v : r.variance) {
+        EXPECT_EQ(v, 0.0);
+    }
+    EXPECT_EQ(r.mean.front(), 0.0);
+    EXPECT_EQ(r.finalCounts[static_cast<std::size_t>(r.mean.back())], 1u);
+}
+
+TEST(Ensemble, CancelEndsPromptlyWithNoThreadLeft) {
+    // 10^11 jumps: many minutes of work unless cancelled.
+    const EnsembleSettings s = Settings(1000, 1000000, 100000, 1, 2);
+    const std::ptrdiff_t threadsBefore = ThreadCount();
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancelledAt = std::chrono::steady_clock::now();
+        cancel = true;
+    });
+    const EnsembleResult r = RunEnsemble(s, {}, &cancel);
+    const auto returnedAt = std::chrono::steady_clock::now();
+    canceller.join();
+
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_TRUE(r.mean.empty());
+    EXPECT_TRUE(r.variance.empty());
+    EXPECT_TRUE(r.finalCounts.empty());
+    // Generous for a loaded machine; a missed flag would take minutes.
+    EXPECT_LT(returnedAt - cancelledAt, std::chrono::seconds(2));
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+}
+
+TEST(Ensemble, AFlagSetBeforehandDoesNoWork) {
+    const std::atomic<bool> cancel{true};
+    const EnsembleResult r = RunEnsemble(Settings(1000, 1000000, 100000, 1), {}, &cancel);
+    EXPECT_TRUE(r.cancelled);
+}
+
+TEST(Ensemble, ReportsRisingProgressOneCallAtATime) {
+    std::vector<double> seen;
+    std::atomic<int> inside{0};
+    bool overlapped = false;
+    const auto progress = [&](double fraction) {
+        if (inside.fetch_add(1) != 0) {
+            overlapped = true;
+        }
+        seen.push_back(fraction);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        inside.fetch_sub(1);
+    };
+    // A few hundred milliseconds of work on two threads.
+    const EnsembleResult r = RunEnsemble(Settings(1000, 1000000, 40, 8, 2), progress);
+    ASSERT_FALSE(r.cancelled);
+    EXPECT_FALSE(overlapped);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), 1.0);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i], 0.0);
+        EXPECT_LE(seen[i], 1.0);
+        if (i > 0) {
+            EXPECT_GE(seen[i], seen[i - 1]);
+        }
+    }
+}
+
+TEST(Ensemble, AThrowingProgressStopsEveryThreadAndIsPassedOn) {
+    const std::ptrdiff_t threadsBefore = ThreadCount();
+    const auto progress = [](double) { throw std::runtime_error("voll"); };
+    EXPECT_THROW(RunEnsemble(Settings(1000, 1000000, 100000, 1, 2), progress), std::runtime_error);
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+}
+
+TEST(Ensemble, RefusesSettingsOutOfRange) {
+    for (const EnsembleSettings s : {Settings(1, 10, 10, 0), Settings(MaxFleas + 1, 10, 10, 0),
+                                     Settings(20, 10, 0, 0)}) {
+        EXPECT_THROW(RunEnsemble(s), std::invalid_argument) << s.fleas << " " << s.runs;
+    }
+}
+
+} // namespace
