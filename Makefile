@@ -1,5 +1,6 @@
 # make run: build and open Kormelauf.  make test: build and run every test.
 # Both install what is missing first (scripts/install-deps).
+# make package: the Debian package, kormelauf_<version>-1_<arch>.deb in $(BUILD)/.
 BUILD ?= build
 MAKEFLAGS += --no-print-directory
 # Developers and CI build with warnings as errors and with the benchmarks.
@@ -23,6 +24,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/window/kormelauf screenshot.png
