@@ -71,7 +71,8 @@ vd_spawn() {
 # accepts clients.
 vd_start_x() {
     local screen=${1:-1920x1440x24}
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # Nothing may lead Qt to the desktop's own compositor instead.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
     vd_spawn Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp \
         3>"$vd_tmp/x-display" 2>"$vd_tmp/xvfb.log"
     local server=$vd_last number=""
@@ -94,7 +95,8 @@ vd_start_x() {
 # and no X server: the program can only reach Wayland.
 vd_start_wayland() {
     local size=${1:-1920x1440}
-    unset DISPLAY QT_QPA_PLATFORM
+    # No hint from the desktop this runs in: Qt has to find Wayland itself.
+    unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
     export XDG_RUNTIME_DIR="$vd_tmp/runtime"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     local socket="kormelauf-$$"
