@@ -5,6 +5,7 @@
 #include "Timer.h"
 
 #include "FlohModell.h"
+#include "RunRecord.h"
 #include "Readouts.h"
 #include "Trace.h"
 #include "CountText.h"
@@ -108,6 +109,7 @@ void TForm1::StartClick() {
         Flohzahl->setText(QString::number(count));
     }
     Modell.StartRun(count, ReplaySeed);
+    Record.Begin(count, Modell.Generator.seed); // a new run: a new record
     Apply(StartReadouts());
     SprungTimer->setEnabled(true);
 }
@@ -139,6 +141,7 @@ void TForm1::TempoChange() {
 
 void TForm1::SprungTimerTimer() {
     const JumpResult jump = Modell.Jump();
+    Record.Add(jump.left);
     Apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
     DrawTrace(V->canvas(), Modell.Verlauf);

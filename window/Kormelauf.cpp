@@ -1,40 +1,45 @@
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
 #include "Borvendel.h"
+#include "CommandLine.h"
 #include "ErrorDisplay.h"
+#include "Simulate.h"
+#include "Startup.h"
 
 #include <QApplication>
-
-#include <xcb/xcb.h>
+#include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// Without a display Qt's X11 platform aborts with a core dump; say so in one
-// line instead.
-bool DisplayReachable() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb")) {
-        return true; // offscreen, wayland, ...: Qt reports for itself
-    }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
-}
-
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (!DisplayReachable()) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "kormelauf: cannot open the display%s%s\n",
-                     display ? " " : " (DISPLAY is not set)", display ? display : "");
+int OpenWindow(int argc, char* argv[], const CommandLine& options) {
+    const PlatformChoice choice = ChoosePlatform(options.platform);
+    if (!choice.problem.empty()) {
+        std::fprintf(stderr, "%s\n", choice.problem.c_str());
         return 1;
     }
-    QApplication app(argc, argv);
+    // Hand Qt the platform as if it had been given on the command line, so
+    // that programs started from the window inherit no setting of ours.
+    QByteArray platformOption = "-platform", platform = choice.platform;
+    std::vector<char*> arguments;
+    arguments.reserve(static_cast<std::size_t>(argc) + 3);
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(argv[i]);
+        if (i == 0 && !platform.isEmpty()) {
+            arguments.push_back(platformOption.data());
+            arguments.push_back(platform.data());
+        }
+    }
+    arguments.push_back(nullptr);
+    int count = static_cast<int>(arguments.size()) - 1;
+
+    QApplication app(count, arguments.data());
+    QTranslator translator;
+    InstallGermanQtTexts(app, translator);
+    KeepLeftToRight();
+
     std::unique_ptr<TForm1> form;
     try {
         form = std::make_unique<TForm1>();
@@ -42,7 +47,40 @@ int main(int argc, char* argv[]) {
         ErrorDisplay::Show(e); // a picture that cannot be read, say
         return 1;
     }
+    form->ReplaySeed = options.seed;
     form->PlaceOnScreen();
     form->show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("kormelauf"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORMELAUF_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kormelauf.de"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORMELAUF_APP_ID));
+
+    // The command line first, without a display: --help, --version and
+    // --simulate need none.
+    CommandLine options;
+    {
+        QCoreApplication core(argc, argv);
+        QTranslator translator;
+        InstallGermanQtTexts(core, translator);
+        options = ParseCommandLine(QCoreApplication::arguments());
+    }
+    switch (options.action) {
+    case CommandLine::Action::Exit:
+        std::fputs(options.output.toLocal8Bit().constData(), stdout);
+        if (!options.error.isEmpty()) {
+            std::fprintf(stderr, "kormelauf: %s\n", options.error.toLocal8Bit().constData());
+        }
+        return options.exitCode;
+    case CommandLine::Action::Simulate:
+        return Simulate(options, stdout, stderr);
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+    return OpenWindow(argc, argv, options);
 }

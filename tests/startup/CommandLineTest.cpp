@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CommandLine Parse(std::initializer_list<const char*> arguments) {
+    QStringList list{QStringLiteral("kormelauf")};
+    for (const char* a : arguments) {
+        list << QString::fromUtf8(a);
+    }
+    return ParseCommandLine(list);
+}
+
+using Action = CommandLine::Action;
+
+struct Row {
+    std::vector<const char*> arguments;
+    Action action;
+    int exitCode;
+    const char* errorMentions; // what the one-line message must name; "" for none
+};
+
+class CommandLineTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CommandLineTable, ActsAndExitsAsAsked) {
+    const Row& row = GetParam();
+    QStringList list{QStringLiteral("kormelauf")};
+    for (const char* a : row.arguments) {
+        list << QString::fromUtf8(a);
+    }
+    const CommandLine c = ParseCommandLine(list);
+    EXPECT_EQ(c.action, row.action) << list.join(' ').toStdString();
+    EXPECT_EQ(c.exitCode, row.exitCode);
+    if (*row.errorMentions != '\0') {
+        EXPECT_TRUE(c.error.contains(QString::fromUtf8(row.errorMentions))) << c.error.toStdString();
+        EXPECT_FALSE(c.error.contains(QLatin1Char('\n'))) << "one line: " << c.error.toStdString();
+        EXPECT_TRUE(c.output.isEmpty());
+    } else {
+        EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineTable,
+    ::testing::Values(
+        // The window, as without options; Qt's own options are no mistake.
+        Row{{}, Action::OpenWindow, 0, ""},
+        Row{{"-platform", "offscreen", "-reverse"}, Action::OpenWindow, 0, ""},
+        Row{{"-style", "Fusion", "--seed", "7"}, Action::OpenWindow, 0, ""},
+        Row{{"--help"}, Action::Exit, 0, ""},
+        Row{{"--version"}, Action::Exit, 0, ""},
+        Row{{"--simulate"}, Action::Simulate, 0, ""},
+        Row{{"--simulate", "--fleas", "1000", "--jumps", "0", "--seed", "4294967295", "--runs", "3"},
+            Action::Simulate, 0, ""},
+        // Mistakes: one line naming the option, exit code 2.
+        Row{{"--frobnicate"}, Action::Exit, 2, "frobnicate"},
+        Row{{"stray"}, Action::Exit, 2, "stray"},
+        Row{{"--simulate", "--fleas", "1"}, Action::Exit, 2, "--fleas"},
+        Row{{"--simulate", "--fleas", "1001"}, Action::Exit, 2, "2 bis 1000"},
+        Row{{"--simulate", "--fleas", "20.5"}, Action::Exit, 2, "--fleas"},
+        Row{{"--simulate", "--fleas", "+20"}, Action::Exit, 2, "--fleas"},
+        Row{{"--simulate", "--jumps", "-1"}, Action::Exit, 2, "--jumps"},
+        Row{{"--simulate", "--jumps", "1e6"}, Action::Exit, 2, "--jumps"},
+        Row{{"--simulate", "--jumps", "10000000001"}, Action::Exit, 2, "10000000000"},
+        Row{{"--simulate", "--runs", "2", "--jumps", "10000001"}, Action::Exit, 2, "10000000"},
+        Row{{"--simulate", "--runs", "0"}, Action::Exit, 2, "--runs"},
+        Row{{"--simulate", "--runs", "abc"}, Action::Exit, 2, "--runs"},
+        Row{{"--simulate", "--seed", "4294967296"}, Action::Exit, 2, "0 bis 4294967295"},
+        Row{{"--simulate", "--seed", "99999999999999999999999"}, Action::Exit, 2, "--seed"},
+        Row{{"--seed", ""}, Action::Exit, 2, "--seed"},
+        Row{{"--simulate", "--fleas", "20", "--fleas", "30"}, Action::Exit, 2, "fleas"},
+        Row{{"--seed", "1", "--seed", "1"}, Action::Exit, 2, "seed"},
+        Row{{"--fleas", "20"}, Action::Exit, 2, "--simulate"}));
+
+TEST(CommandLine, ReadsTheDataOptionsAndTheirDefaults) {
+    const CommandLine defaults = Parse({"--simulate"});
+    EXPECT_EQ(defaults.fleas, 20);
+    EXPECT_EQ(defaults.jumps, 1000u);
+    EXPECT_EQ(defaults.runs, 1u);
+    EXPECT_FALSE(defaults.seed.has_value()); // the clock's, as the window takes it
+
+    const CommandLine given =
+        Parse({"--simulate", "--fleas=1000", "--jumps", "10000000000", "--seed", "0", "--runs", "1"});
+    EXPECT_EQ(given.fleas, 1000);
+    EXPECT_EQ(given.jumps, 10'000'000'000u);
+    ASSERT_TRUE(given.seed.has_value());
+    EXPECT_EQ(*given.seed, 0u);
+
+    EXPECT_EQ(Parse({"-platform", "wayland"}).platform, QStringLiteral("wayland"));
+}
+
+TEST(CommandLine, HelpAndVersionSayWhatTheyShould) {
+    QCoreApplication::setApplicationName(QStringLiteral("kormelauf"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    const CommandLine help = Parse({"--help"});
+    for (const char* option : {"--help", "--version", "--seed", "--simulate", "--fleas", "--jumps", "--runs"}) {
+        EXPECT_TRUE(help.output.contains(QLatin1String(option))) << option;
+    }
+    EXPECT_FALSE(help.output.contains(QLatin1String("widgetcount"))) << "Qt's options stay hidden";
+    EXPECT_EQ(Parse({"--version"}).output, QStringLiteral("kormelauf 1.0.0\n"));
+}
+
+} // namespace

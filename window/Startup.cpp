@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Startup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool X11Reachable() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
+
+// Whether a Wayland compositor listens where a client would look for it:
+// $WAYLAND_DISPLAY (default wayland-0), relative to $XDG_RUNTIME_DIR unless
+// it is an absolute path.
+bool WaylandReachable() {
+    if (std::getenv("WAYLAND_SOCKET") != nullptr) {
+        return true; // a compositor handed us a connected socket
+    }
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    std::string path = display && *display ? display : "wayland-0";
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (runtime == nullptr || *runtime == '\0') {
+            return false;
+        }
+        path = std::string(runtime) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    // Without blocking: a compositor whose queue is full still listens.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                    errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+void InstallGermanQtTexts(QCoreApplication& app, QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&translator);
+    }
+}
+
+PlatformChoice ChoosePlatform(const QString& named) {
+    const QByteArray asked = !named.isEmpty() ? named.toUtf8() : qgetenv("QT_QPA_PLATFORM");
+    if (!asked.isEmpty()) {
+        bool onlyDisplays = true, reachable = false;
+        for (const QByteArray& entry : asked.split(';')) {
+            const QByteArray name = entry.split(':').first().trimmed();
+            if (name == "xcb") {
+                reachable = reachable || X11Reachable();
+            } else if (name.startsWith("wayland")) {
+                reachable = reachable || WaylandReachable();
+            } else {
+                onlyDisplays = false;
+            }
+        }
+        if (onlyDisplays && !reachable) {
+            return {{}, "kormelauf: keine Anzeige erreichbar für die Plattform " + asked.toStdString()};
+        }
+        return {};
+    }
+    if (X11Reachable()) {
+        return {};
+    }
+    if (WaylandReachable()) {
+        return {"wayland", {}};
+    }
+    const char* display = std::getenv("DISPLAY");
+    return {{}, std::string("kormelauf: keine Anzeige erreichbar (") +
+                    (display ? std::string("DISPLAY ") + display : "DISPLAY nicht gesetzt") +
+                    ", kein Wayland-Compositor)"};
+}
+
+void KeepLeftToRight() {
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
