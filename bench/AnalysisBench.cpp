@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -96,7 +97,11 @@ BENCHMARK(BM_RecordRangePerColumn)
     ->Args({100000000, 10});
 
 // Ensemble jumps per second at 1000 fleas: args are threads (0: every core),
-// jumps per run and runs.
+// jumps per run and runs. items_per_second is by the clock on the wall, so
+// on all cores it shows the scaling only on an otherwise idle machine; the
+// CPU column is the whole process's, and jumps_per_cpu_second (jumps over
+// the CPU time of all threads) is the rate per core, which a busy machine
+// does not spoil.
 void BM_Ensemble(benchmark::State& state) {
     EnsembleSettings settings;
     settings.fleas = Fleas;
@@ -104,11 +109,15 @@ void BM_Ensemble(benchmark::State& state) {
     settings.jumps = static_cast<std::uint64_t>(state.range(1));
     settings.runs = static_cast<std::uint32_t>(state.range(2));
     settings.seed = 12345;
+    const std::clock_t cpuBefore = std::clock();
     for (auto _ : state) {
         benchmark::DoNotOptimize(RunEnsemble(settings));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(settings.jumps) *
-                            static_cast<std::int64_t>(settings.runs));
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    const double jumps = static_cast<double>(state.iterations()) *
+                         static_cast<double>(settings.jumps) * settings.runs;
+    state.SetItemsProcessed(static_cast<std::int64_t>(jumps));
+    state.counters["jumps_per_cpu_second"] = jumps / cpuSeconds;
 }
 BENCHMARK(BM_Ensemble)
     ->ArgNames({"threads", "jumps", "runs"})
@@ -117,6 +126,7 @@ BENCHMARK(BM_Ensemble)
     ->Args({1, 100000, 1000})
     ->Args({0, 100000, 1000})
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // CSV of one run of 10^7 jumps at 1000 fleas, handed to an output that
