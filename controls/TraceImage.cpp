@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TraceImage::TraceImage(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
 }
@@ -19,9 +22,18 @@ Raster& TraceImage::canvas() {
 }
 
 void TraceImage::paintEvent(QPaintEvent*) {
-    if (!canvas_) {
-        return;
+    QPainter painter(this);
+    // Device pixels per logical one where the picture will show: the scale
+    // to the window's backing store, or to whatever the widget is rendered into.
+    const qreal ratio = painter.deviceTransform().m11();
+    if (ratio != 1.0 && lines_.points.size() >= 2) {
+        PaintLines(painter, ratio);
+    } else if (canvas_) {
+        PaintRaster(painter);
     }
+}
+
+void TraceImage::PaintRaster(QPainter& painter) {
     if (shown_.isNull()) {
         shown_ = QImage(Raster::Width, Raster::Height, QImage::Format_ARGB32_Premultiplied);
     }
@@ -36,7 +48,40 @@ void TraceImage::paintEvent(QPaintEvent*) {
             row[x] = *source == key ? 0u : (*source | 0xFF000000u);
         }
     }
-
-    QPainter painter(this);
     painter.drawImage(0, 0, shown_);
+}
+
+void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
+    // Drawn apart from the widget, so that a see-through segment can take
+    // away what lies under it without taking the parent's background too.
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn_.setDevicePixelRatio(ratio);
+    }
+    drawn_.fill(Qt::transparent);
+    {
+        QPainter lines(&drawn_);
+        lines.translate(0.5, 0.5); // from a pixel's corner to its middle
+        const qreal lineWidth = std::max(1.0, std::round(ratio)) / ratio;
+        const std::vector<QPoint>& points = lines_.points;
+        const std::vector<Colour>& colours = lines_.colours;
+        const std::size_t segments = std::min(points.size() - 1, colours.size());
+        // Each run of segments in one colour as one line, joined at its bends.
+        for (std::size_t first = 0; first < segments;) {
+            std::size_t end = first + 1;
+            while (end < segments && colours[end] == colours[first]) {
+                ++end;
+            }
+            const bool takesAway = colours[first] == lines_.seeThrough;
+            lines.setCompositionMode(takesAway ? QPainter::CompositionMode_Clear
+                                               : QPainter::CompositionMode_SourceOver);
+            lines.setPen(QPen(QColor::fromRgba(colours[first]), lineWidth, Qt::SolidLine,
+                              takesAway ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+            lines.drawPolyline(points.data() + first, static_cast<int>(end - first + 1));
+            first = end;
+        }
+    }
+    painter.drawImage(0, 0, drawn_);
 }

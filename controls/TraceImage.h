@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Colours.h"
 #include "FramePacer.h"
+#include "Raster.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
-class Raster;
+class QPainter;
 
 // The picture of the jump trace: shows its raster 1:1 at the top left,
 // leaving out every pixel in the colour of the raster's bottom-left pixel so
@@ -15,24 +19,51 @@ class Raster;
 // until then the widget paints nothing. Whoever draws on the raster calls
 // canvasChanged() afterwards: the picture then follows at the pace of the
 // screen, however often the raster changes.
+//
+// On a scaled screen (device pixel ratio not 1) a raster would show blocky,
+// or with lines alternately one and two pixels wide. There the owner may
+// give the same picture as lines, which are then drawn at the screen's
+// resolution instead of the raster.
 class TraceImage : public QWidget {
     Q_OBJECT
 
 public:
+    // The picture as a line through points in the raster's coordinates (a
+    // point stands for the middle of its pixel): segment i runs from
+    // points[i] to points[i + 1] in colours[i]. A segment in the see-through
+    // colour takes away what lies under it and shows the parent, as such a
+    // line does in the raster. Drawn, later segments over earlier ones,
+    // without smoothing, round(ratio) device pixels wide (at least one), so
+    // that every line is equally wide and sharp at any ratio.
+    struct Lines {
+        std::vector<QPoint> points;
+        std::vector<Colour> colours; // one fewer than points
+        Colour seeThrough = 0;       // transparent, unless the owner names its key
+    };
+
     explicit TraceImage(QWidget* parent = nullptr);
     ~TraceImage() override;
 
     Raster& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
+    // The lines, empty until the owner fills them; the owner keeps them in
+    // step with the raster. Without two points the raster shows at every ratio.
+    Lines& lines() { return lines_; }
+    // After a change to the raster or the lines.
     void canvasChanged() { pacer_.request(); }
 
-    QSize sizeHint() const override { return {400, 401}; }
+    QSize sizeHint() const override { return {Raster::Width, Raster::Height}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintRaster(QPainter& painter);
+    void PaintLines(QPainter& painter, qreal ratio);
+
     std::unique_ptr<Raster> canvas_;
     QImage shown_; // the raster with the see-through colour made transparent
+    Lines lines_;
+    QImage drawn_; // the lines at the screen's resolution
     FramePacer pacer_{this};
 };

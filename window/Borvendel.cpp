@@ -52,6 +52,23 @@ constexpr QRect DesignedFrame{1174, 409, 560, 1007};
 // will give it.
 constexpr QMargins DesignedFrameMargins{8, 31, 8, 8};
 
+// The trace as lines for a scaled screen: the points and pens DrawTrace
+// draws the raster with, oldest first, so that both show the same curve,
+// hidden lines and breaks. Fills `lines` in place: after the first call no
+// memory is taken.
+void PlotTrace(const Verlauf_t& verlauf, TraceImage::Lines& lines) {
+    lines.seeThrough = TraceKey;
+    lines.points.resize(TraceLength + 1);
+    lines.colours.resize(TraceLength);
+    lines.points[0] = QPoint(398 - 4 * verlauf[TraceLength - 1], 399);
+    for (int i = TraceLength - 1; i >= 0; --i) {
+        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
+        const auto segment = static_cast<std::size_t>(TraceLength - 1 - i);
+        lines.points[segment + 1] = QPoint(399 - 4 * entry, 2 * i);
+        lines.colours[segment] = entry < 100 ? Blue : TraceKey;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -132,6 +149,7 @@ void TForm1::refreshClick() {
     Tempo->setPosition(10);
     ClearTrace(V->canvas());
     ResetTrace(Modell.Verlauf);
+    PlotTrace(Modell.Verlauf, V->lines());
     V->canvasChanged();
 }
 
@@ -145,6 +163,7 @@ void TForm1::SprungTimerTimer() {
     Apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
     DrawTrace(V->canvas(), Modell.Verlauf);
+    PlotTrace(Modell.Verlauf, V->lines());
     V->canvasChanged();
 }
 
