@@ -173,7 +173,8 @@ bool WriteEnsembleCsv(const CsvOutput& output, const EnsembleResult& result,
     CheckFleas(settings.fleas);
     const std::size_t rows = static_cast<std::size_t>(settings.jumps) + 1;
     if (result.cancelled || result.mean.size() != rows || result.variance.size() != rows) {
-        throw std::invalid_argument("Das Ensemble ist unvollständig und lässt sich nicht schreiben.");
+        throw std::invalid_argument(
+            "Das Ensemble ist unvollständig und lässt sich nicht schreiben.");
     }
 
     Sink sink(output);

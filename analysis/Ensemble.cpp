@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr std::uint64_t Piece = 2048;      // jumps; 32 KiB of sums
-constexpr std::uint32_t MaxGroup = 64;     // runs
+constexpr std::uint64_t Piece = 2048;                         // jumps; 32 KiB of sums
+constexpr std::uint32_t MaxGroup = 64;                        // runs
 constexpr std::uint64_t ReportEvery = std::uint64_t{1} << 16; // jumps
 constexpr auto ReportInterval = std::chrono::milliseconds(30);
 
@@ -191,7 +191,7 @@ private:
     const std::uint32_t group_;
     const double total_;
 
-    std::vector<Sum> sums_; // t = 0..T
+    std::vector<Sum> sums_;                 // t = 0..T
     std::array<std::mutex, 16> pieceLocks_; // guard the pieces of sums_, round robin
     std::atomic<std::uint64_t> nextGroup_{0};
     std::atomic<std::uint64_t> jumpsDone_{0};
@@ -220,7 +220,8 @@ EnsembleResult RunEnsemble(const EnsembleSettings& settings,
                            const std::function<void(double)>& progress,
                            const std::atomic<bool>* cancel) {
     Check(settings);
-    unsigned threads = settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
+    unsigned threads =
+        settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
     threads = std::clamp<unsigned>(threads, 1, settings.runs);
 
     const std::size_t splits = static_cast<std::size_t>(settings.fleas) + 1;

@@ -9,7 +9,7 @@
 // generator: run r starts at stream position r * T of the seed (jump-ahead),
 // so the result is the same for any number of threads.
 struct EnsembleSettings {
-    int fleas = 20;           // 2..1000
+    int fleas = 20; // 2..1000
     std::uint64_t jumps = 1000;
     std::uint32_t runs = 100; // at least 1
     std::uint32_t seed = 0;
@@ -18,8 +18,10 @@ struct EnsembleSettings {
 
 struct EnsembleResult {
     bool cancelled = false;
-    std::vector<double> mean;          // per t = 0..T, over the runs
-    std::vector<double> variance;      // per t, the sample variance (M - 1 in the denominator; 0 for M = 1)
+    // Per t = 0..T, over the runs: the mean, and the sample variance (M - 1
+    // in the denominator; 0 for M = 1).
+    std::vector<double> mean;
+    std::vector<double> variance;
     std::vector<std::uint64_t> finalCounts; // per k = 0..N: runs with L_T = k
 };
 

@@ -159,8 +159,9 @@ void RunRecord::Enter(std::uint16_t left) {
         if (series_.size() < fullSeriesLimit_) {
             series_.push_back(left);
             if (series_.size() % Fan == 0) {
-                Grow(levels_, Fan, series_.size(),
-                     [this](std::size_t i) { return MinMax{series_[i], series_[i]}; });
+                Grow(levels_, Fan, series_.size(), [this](std::size_t i) {
+                    return MinMax{series_[i], series_[i]};
+                });
             }
             return;
         }
@@ -241,7 +242,9 @@ RunRecord::MinMax RunRecord::Range(std::uint64_t from, std::uint64_t to) const {
 
     if (blockLength_ == 1) {
         return Query(levels_, Fan, static_cast<std::size_t>(from), static_cast<std::size_t>(to),
-                     [this](std::size_t i) { return MinMax{series_[i], series_[i]}; });
+                     [this](std::size_t i) {
+                         return MinMax{series_[i], series_[i]};
+                     });
     }
     const std::uint64_t complete = blocks_.size();
     const std::uint64_t firstBlock = from / blockLength_;

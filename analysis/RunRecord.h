@@ -91,10 +91,10 @@ private:
 
     std::vector<std::uint16_t> series_; // while blockLength_ == 1
     std::uint64_t blockLength_ = 1;
-    std::vector<MinMax> blocks_;        // complete blocks, once the series is gone
-    MinMax open_{};                     // the block being filled
+    std::vector<MinMax> blocks_; // complete blocks, once the series is gone
+    MinMax open_{};              // the block being filled
     std::uint64_t openCount_ = 0;
-    Levels levels_;                     // over series_ or blocks_
+    Levels levels_; // over series_ or blocks_
 
     std::vector<std::uint64_t> timeAt_, timeAtAfterBurnIn_, returns_, returnLengthSum_;
     std::vector<std::uint64_t> firstVisit_, lastVisit_; // NotVisited until reached

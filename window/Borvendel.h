@@ -44,6 +44,11 @@ public:
     void ExitClick();
     void FeedbackClick();
 
+signals:
+    // "Analyse…" in the window's context menu, or F2: the user asks for the
+    // analysis of the run.
+    void AnalysisRequested();
+
 protected:
     void changeEvent(QEvent* event) override;
 

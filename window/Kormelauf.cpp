@@ -1,9 +1,11 @@
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
+#include "AnalysisLauncher.h"
 #include "Borvendel.h"
 #include "CommandLine.h"
 #include "ErrorDisplay.h"
 #include "Simulate.h"
 #include "Startup.h"
+#include "Timer.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -48,6 +50,14 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
         return 1;
     }
     form->ReplaySeed = options.seed;
+    // "Analyse…" and F2 open the analysis window; its times are at the pace
+    // of the jump timer.
+    AnalysisLauncher analysis([window = form.get()] {
+        const int interval = window->SprungTimer->interval();
+        return interval > 0 ? 1000.0 / interval : 0.0;
+    });
+    QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
+                     ErrorDisplay::Guard([&analysis] { analysis.open(); }));
     form->PlaceOnScreen();
     form->show();
     return app.exec();

@@ -65,7 +65,9 @@ double Number(std::string_view field) {
     return value;
 }
 
-std::string_view Header(std::string_view text) { return text.substr(0, text.find('\n')); }
+std::string_view Header(std::string_view text) {
+    return text.substr(0, text.find('\n'));
+}
 
 TEST(RunCsv, TheFirstJumpsOfTwentyFleasFromSeedZero) {
     const Written w = WrittenRun(20, 10, 0);

@@ -89,8 +89,8 @@ TEST(Ensemble, MatchesTheModelRunAfterRun) {
     };
     for (const Case c : {Case{13, 200, 7, 0}, Case{2, 9, 5, 0xFFFFFFFFu}, Case{1000, 3000, 4, 77},
                          Case{20, 50, 1, 5}, Case{20, 0, 3, 5}}) {
-        SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.jumps << " jumps, " << c.runs
-                                        << " runs");
+        SCOPED_TRACE(testing::Message()
+                     << c.fleas << " fleas, " << c.jumps << " jumps, " << c.runs << " runs");
         const EnsembleSettings s = Settings(c.fleas, c.jumps, c.runs, c.seed);
         const EnsembleResult got = RunEnsemble(s);
         const EnsembleResult want = Replay(s);
@@ -105,7 +105,8 @@ TEST(Ensemble, EveryThreadCountGivesTheSameNumbers) {
     // More runs than a round share for three threads, and long runs that
     // span several of the pieces between looks at the cancel flag.
     for (const EnsembleSettings base : {Settings(50, 300, 101, 7), Settings(1000, 200000, 5, 3)}) {
-        const EnsembleResult one = RunEnsemble(Settings(base.fleas, base.jumps, base.runs, base.seed, 1));
+        const EnsembleResult one =
+            RunEnsemble(Settings(base.fleas, base.jumps, base.runs, base.seed, 1));
         for (const unsigned threads : {2u, 3u, 0u, 64u}) {
             SCOPED_TRACE(threads);
             const EnsembleResult other =
@@ -223,8 +224,8 @@ TEST(Ensemble, AThrowingProgressStopsEveryThreadAndIsPassedOn) {
 }
 
 TEST(Ensemble, RefusesSettingsOutOfRange) {
-    for (const EnsembleSettings s : {Settings(1, 10, 10, 0), Settings(MaxFleas + 1, 10, 10, 0),
-                                     Settings(20, 10, 0, 0)}) {
+    for (const EnsembleSettings s :
+         {Settings(1, 10, 10, 0), Settings(MaxFleas + 1, 10, 10, 0), Settings(20, 10, 0, 0)}) {
         EXPECT_THROW(RunEnsemble(s), std::invalid_argument) << s.fleas << " " << s.runs;
     }
 }

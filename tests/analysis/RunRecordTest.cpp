@@ -88,8 +88,8 @@ RunRecord::MinMax BruteRange(const std::vector<std::uint16_t>& series, std::uint
 // Intervals of every kind: single entries, ones that straddle the block
 // boundaries of each level, and random ones of every scale.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> Intervals(std::uint64_t entries) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> v{{0, entries}, {0, 1},
-                                                           {entries - 1, entries}};
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> v{
+        {0, entries}, {0, 1}, {entries - 1, entries}};
     for (std::uint64_t b = 64; b < entries; b *= 64) {
         for (const std::uint64_t edge : {b, 2 * b, 3 * b + 5}) {
             if (edge + 1 < entries) {
@@ -102,7 +102,8 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> Intervals(std::uint64_t ent
     std::mt19937_64 random(7);
     for (int i = 0; i < 300; ++i) {
         const std::uint64_t length =
-            std::uint64_t{1} + random() % std::min<std::uint64_t>(entries, std::uint64_t{1} << (i % 20));
+            std::uint64_t{1} +
+            random() % std::min<std::uint64_t>(entries, std::uint64_t{1} << (i % 20));
         const std::uint64_t from = random() % (entries - length + 1);
         v.push_back({from, from + length});
     }
@@ -132,8 +133,8 @@ TEST_P(RunRecordReplay, EveryFieldMatchesTheModelsRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunRecordReplay,
-                         testing::Values(ReplayCase{2, 0, 100},        // only 0, 1, 2
-                                         ReplayCase{20, 0, 5000},      // every split visited
+                         testing::Values(ReplayCase{2, 0, 100},   // only 0, 1, 2
+                                         ReplayCase{20, 0, 5000}, // every split visited
                                          ReplayCase{7, 0xFFFFFFFFu, 3000},
                                          ReplayCase{1000, 12345, 20000})); // high splits never
 
@@ -152,7 +153,7 @@ TEST(RunRecord, RangeClampsToTheRun) {
     const auto series = ModelSeries(20, 0, 10);
     RunRecord record;
     EXPECT_EQ(record.Range(0, 5), (RunRecord::MinMax{0, 0})); // nothing begun
-    Feed(record, 20, 0, series);                               // 0 1 0 1 2 3 4 5 6 7 8
+    Feed(record, 20, 0, series);                              // 0 1 0 1 2 3 4 5 6 7 8
     EXPECT_EQ(record.Range(9, 1000), (RunRecord::MinMax{7, 8}));
     EXPECT_EQ(record.Range(50, 60), (RunRecord::MinMax{8, 8})); // past the end: the latest
     EXPECT_EQ(record.Range(3, 3), (RunRecord::MinMax{1, 1}));   // empty: the entry at from
@@ -194,8 +195,9 @@ TEST(RunRecord, PastTheLimitKeepsBlocksAndExactStatistics) {
     };
 
     std::uint64_t t = 0;
-    for (const std::uint64_t stop : {std::uint64_t{999}, Limit, Limit + 1, std::uint64_t{4095},
-                                     std::uint64_t{4096}, std::uint64_t{17000}, std::uint64_t{50000}}) {
+    for (const std::uint64_t stop :
+         {std::uint64_t{999}, Limit, Limit + 1, std::uint64_t{4095}, std::uint64_t{4096},
+          std::uint64_t{17000}, std::uint64_t{50000}}) {
         for (; t < stop; ++t) {
             record.Add(series[t + 1]);
         }

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class AnalysisWindow;
+
+// Opens the analysis window on request: made at the first, shown and
+// brought to the front at every request. The program holds one for its
+// main window.
+class AnalysisLauncher {
+public:
+    // `pace`: the main window's jumps per second now.
+    explicit AnalysisLauncher(std::function<double()> pace);
+    ~AnalysisLauncher();
+
+    void open();
+    // The window, once opened.
+    AnalysisWindow* window() const { return window_.get(); }
+
+private:
+    std::function<double()> pace_;
+    std::unique_ptr<AnalysisWindow> window_;
+};

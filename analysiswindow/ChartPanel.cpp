@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartPanel.h"
+
+#include "Export.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <cmath>
+
+ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* parent)
+    : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_)), fileStem_(fileStem) {
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale());
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    view_->setObjectName(QStringLiteral("Chart"));
+    view_->setAccessibleName(name);
+    view_->setFocusPolicy(Qt::StrongFocus);
+    view_->setMinimumSize(320, 200);
+
+    auto* png = new QPushButton(QStringLiteral("Als PNG speichern…"), this);
+    png->setObjectName(QStringLiteral("SavePng"));
+    auto* svg = new QPushButton(QStringLiteral("Als SVG speichern…"), this);
+    svg->setObjectName(QStringLiteral("SaveSvg"));
+    png->setToolTip(QStringLiteral("Dieses Diagramm als Bild (PNG) speichern"));
+    svg->setToolTip(QStringLiteral("Dieses Diagramm als Vektorgrafik (SVG) speichern"));
+    connect(png, &QPushButton::clicked, this, [this] {
+        AskSaveFileName(this, QStringLiteral("Diagramm als PNG speichern"), fileStem_ + QStringLiteral(".png"),
+                        QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
+                        [this](const QString& path) { SaveChartPng(*view_, path); });
+    });
+    connect(svg, &QPushButton::clicked, this, [this] {
+        AskSaveFileName(this, QStringLiteral("Diagramm als SVG speichern"), fileStem_ + QStringLiteral(".svg"),
+                        QStringLiteral("SVG-Grafiken (*.svg)"), QStringLiteral("svg"),
+                        [this](const QString& path) { SaveChartSvg(*view_, path); });
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(png);
+    buttons->addWidget(svg);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+}
+
+void ShowPointTip(bool over, const QString& text) {
+    if (over) {
+        QToolTip::showText(QCursor::pos(), text);
+    } else {
+        QToolTip::hideText();
+    }
+}
+
+QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+void SetRoundRange(QValueAxis* axis, double low, double high, int ticks) {
+    if (!(high > low)) {
+        high = low + 1;
+    }
+    // The round step whose number of intervals comes nearest to ticks - 1.
+    const double wanted = std::max(ticks - 1, 1);
+    const double power = std::pow(10.0, std::floor(std::log10((high - low) / wanted)));
+    double step = power;
+    for (double factor : {2.0, 5.0, 10.0}) {
+        if (std::fabs((high - low) / (factor * power) - wanted) < std::fabs((high - low) / step - wanted)) {
+            step = factor * power;
+        }
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    // Whole labels where the steps are whole, else as many places as they need.
+    const int places = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(places));
+    axis->setRange(low, high);
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,
+                     Qt::PenStyle style) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(colour, width, style);
+    pen.setCosmetic(true);
+    series->setPen(pen);
+    chart->addSeries(series);
+    for (QAbstractAxis* axis : chart->axes()) {
+        series->attachAxis(axis);
+    }
+    return series;
+}

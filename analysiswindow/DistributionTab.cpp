@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DistributionTab.h"
+
+#include "ChartPanel.h"
+#include "Texts.h"
+
+#include "Agreement.h"
+#include "RunRecord.h"
+#include "Theory.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
+    : RunTab(record, parent),
+      panel_(new ChartPanel(QStringLiteral("Verteilung: Zeit bei jeder Aufteilung nach der "
+                                           "Einschwingzeit, neben dem Binomialgesetz"),
+                            QStringLiteral("kormelauf-verteilung"))),
+      burnIn_(new QLabel), agreement_(new QLabel) {
+    QChart* chart = panel_->chart();
+    chart->setTitle(QStringLiteral("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
+    x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
+    y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
+
+    barTops_ = new QLineSeries(this);
+    barBase_ = new QLineSeries(this);
+    bars_ = new QAreaSeries(barTops_, barBase_);
+    bars_->setObjectName(QStringLiteral("Bars"));
+    bars_->setName(QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"));
+    bars_->setColor(LeftColour);
+    bars_->setBorderColor(LeftColour);
+    chart->addSeries(bars_);
+    bars_->attachAxis(x_);
+    bars_->attachAxis(y_);
+    law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
+    law_->setObjectName(QStringLiteral("Law"));
+    law_->setPointsVisible(true);
+    law_->setMarkerSize(6);
+
+    const auto tip = [this](const QPointF& point) {
+        const RunRecord& r = this->record();
+        const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, r.Fleas());
+        const std::vector<std::uint64_t>& time = r.TimeAtAfterBurnIn();
+        const std::uint64_t total = std::accumulate(time.begin(), time.end(), std::uint64_t{0});
+        const double observed =
+            total > 0 ? 100.0 * static_cast<double>(time[static_cast<std::size_t>(k)]) / static_cast<double>(total) : 0.0;
+        const double law = k < static_cast<int>(stationary_.size()) ? 100 * stationary_[static_cast<std::size_t>(k)] : 0.0;
+        return QStringLiteral("%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %")
+            .arg(QString::number(k), DecimalNumber(observed, 2), DecimalNumber(law, 2));
+    };
+        SetPointTips(law_, tip);
+    SetPointTips(bars_, tip);
+
+    burnIn_->setObjectName(QStringLiteral("BurnIn"));
+    burnIn_->setWordWrap(true);
+    agreement_->setObjectName(QStringLiteral("Agreement"));
+    agreement_->setWordWrap(true);
+    agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement()));
+    agreement_->setAccessibleDescription(agreement_->toolTip());
+    agreement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reachable by Tab, so that the keyboard can bring up its explanation.
+    agreement_->setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(content());
+    layout->addWidget(panel_, 1);
+    layout->addWidget(burnIn_);
+    layout->addWidget(agreement_);
+}
+
+void DistributionTab::draw() {
+    const RunRecord& r = record();
+    const int n = r.Fleas();
+    if (lawFleas_ != n) {
+        lawFleas_ = n;
+        stationary_ = StationaryLaw(n);
+    }
+    const std::vector<std::uint64_t>& time = r.TimeAtAfterBurnIn();
+    const std::uint64_t total = std::accumulate(time.begin(), time.end(), std::uint64_t{0});
+
+    // The splits worth showing: where the law is not negligible, and every
+    // split the run spent time at.
+    const double peak = stationary_[static_cast<std::size_t>(n / 2)];
+    int first = n, last = 0;
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (stationary_[i] >= 1e-4 * peak || time[i] > 0) {
+            first = std::min(first, k);
+            last = std::max(last, k);
+        }
+    }
+
+    QList<QPointF> tops, law;
+    tops.reserve(4 * (last - first + 1));
+    double highest = 0;
+    for (int k = first; k <= last; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const double share = total > 0 ? 100.0 * static_cast<double>(time[i]) / static_cast<double>(total) : 0.0;
+        tops.append({k - BarHalfWidth, 0});
+        tops.append({k - BarHalfWidth, share});
+        tops.append({k + BarHalfWidth, share});
+        tops.append({k + BarHalfWidth, 0});
+        law.append({static_cast<double>(k), 100 * stationary_[i]});
+        highest = std::max({highest, share, 100 * stationary_[i]});
+    }
+    barTops_->replace(tops);
+    barBase_->replace(QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
+    law_->replace(law);
+    SetRoundRange(x_, first - 0.5, last + 0.5, std::min(last - first + 2, 11));
+    SetRoundRange(y_, 0, highest * 1.08, 6);
+
+    const std::uint64_t burnIn = r.BurnIn();
+    const QString rule = QStringLiteral("(N/4)·ln N + N für N = %1").arg(n);
+    if (total == 0) {
+        burnIn_->setText(QStringLiteral("Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; "
+                                        "der Lauf steht bei Sprung %4.")
+                             .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps())));
+        agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
+    } else {
+        burnIn_->setText(QStringLiteral("Einschwingzeit: %1 (%2) zählen nicht; gezählt sind die "
+                                        "Zeitpunkte %3 bis %4, %5 Werte.")
+                             .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps()),
+                                  WholeNumber(total)));
+        agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") +
+                            ChiSquareText(CorrelatedAgreement(time, n)));
+    }
+    panel_->view()->setAccessibleDescription(burnIn_->text() + QLatin1Char(' ') + agreement_->text());
+}

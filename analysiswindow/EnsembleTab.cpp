@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EnsembleTab.h"
+
+#include "ChartPanel.h"
+#include "DistributionTab.h"
+#include "ErrorDisplay.h"
+#include "PlotColumns.h"
+#include "Texts.h"
+
+#include "Agreement.h"
+#include "Theory.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// Ensembles at the lowest priority: the threads RunEnsemble starts from
+// this one inherit its nice value.
+void LowerThisThreadsPriority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+QSpinBox* SpinBox(const char* name, int low, int high, int value, const QString& suffix) {
+    auto* box = new QSpinBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setGroupSeparatorShown(true);
+    box->setSuffix(suffix);
+    box->setAccelerated(true);
+    return box;
+}
+
+} // namespace
+
+unsigned EnsembleTab::WorkerThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 2 ? cores - 1 : 1;
+}
+
+EnsembleTab::EnsembleTab(QWidget* parent)
+    : QWidget(parent),
+      fleas_(SpinBox("Fleas", 2, 1000, 20, QStringLiteral(" Flöhe"))),
+      runs_(SpinBox("Runs", 2, 100000, 1000, QStringLiteral(" Läufe"))),
+      jumps_(SpinBox("Jumps", 1, 1000000, 100, QStringLiteral(" Sprünge"))),
+      startButton_(new QPushButton(QStringLiteral("Ensemble starten"))),
+      cancelButton_(new QPushButton(QStringLiteral("Abbrechen"))), progress_(new QProgressBar),
+      status_(new QLabel), parity_(new QLabel), zScore_(new QLabel), chiSquare_(new QLabel),
+      distribution_(new ChartPanel(QStringLiteral("Ensemble: Verteilung der Flöhe links nach T "
+                                                  "Sprüngen, neben dem exakten Gesetz"),
+                                   QStringLiteral("kormelauf-ensemble-verteilung"))),
+      mean_(new ChartPanel(QStringLiteral("Ensemble: Mittel der Flöhe links über die Läufe, neben "
+                                          "dem exakten Erwartungswert"),
+                           QStringLiteral("kormelauf-ensemble-mittel"))) {
+    startButton_->setObjectName(QStringLiteral("Start"));
+    cancelButton_->setObjectName(QStringLiteral("Cancel"));
+    cancelButton_->setEnabled(false);
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setRange(0, 1000);
+    progress_->setValue(0);
+    progress_->setFormat(QStringLiteral("%p %"));
+    progress_->setAccessibleName(QStringLiteral("Fortschritt des Ensembles"));
+    fleas_->setAccessibleName(QStringLiteral("Flohzahl N"));
+    runs_->setAccessibleName(QStringLiteral("Zahl der Läufe M"));
+    jumps_->setAccessibleName(QStringLiteral("Sprünge je Lauf T"));
+    runs_->setToolTip(QStringLiteral("Wie viele unabhängige Läufe vom Start aus (2 bis 100.000)"));
+    jumps_->setToolTip(QStringLiteral("Wie viele Sprünge jeder Lauf macht (1 bis 1.000.000)"));
+    for (QLabel* label : {status_, parity_, zScore_, chiSquare_}) {
+        label->setWordWrap(true);
+    }
+    status_->setObjectName(QStringLiteral("Status"));
+    parity_->setObjectName(QStringLiteral("Parity"));
+    zScore_->setObjectName(QStringLiteral("ZScore"));
+    chiSquare_->setObjectName(QStringLiteral("ChiSquare"));
+    status_->setText(QStringLiteral("Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. "
+                                    "M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe "
+                                    "rechts), im Hintergrund auf %1 gerechnet.")
+                         .arg(WorkerThreads() == 1 ? QStringLiteral("einem Thread")
+                                                   : QStringLiteral("%1 Threads").arg(WorkerThreads())));
+
+    // The distribution of L_T: bars for the runs, points for p_T.
+    QChart* chart = distribution_->chart();
+    chart->setTitle(QStringLiteral("Flöhe links nach T Sprüngen"));
+    distributionX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links nach T Sprüngen (k)"));
+    distributionY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Läufe (%)"));
+    barTops_ = new QLineSeries(this);
+    barBase_ = new QLineSeries(this);
+    bars_ = new QAreaSeries(barTops_, barBase_);
+    bars_->setObjectName(QStringLiteral("Bars"));
+    bars_->setName(QStringLiteral("Ensemble: Anteil der Läufe mit k links"));
+    bars_->setColor(LeftColour);
+    bars_->setBorderColor(LeftColour);
+    chart->addSeries(bars_);
+    bars_->attachAxis(distributionX_);
+    bars_->attachAxis(distributionY_);
+    exact_ = new QScatterSeries;
+    exact_->setObjectName(QStringLiteral("Exact"));
+    exact_->setName(QStringLiteral("Exaktes Gesetz p_T(k)"));
+    exact_->setColor(TheoryColour);
+    exact_->setBorderColor(TheoryColour);
+    exact_->setMarkerSize(6);
+    chart->addSeries(exact_);
+    exact_->attachAxis(distributionX_);
+    exact_->attachAxis(distributionY_);
+    const auto lawTip = [this](const QPointF& point) {
+        if (result_.finalCounts.empty()) {
+            return QString();
+        }
+        const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, settings_.fleas);
+        const auto i = static_cast<std::size_t>(k);
+        return QStringLiteral("%1 links: %2 von %3 Läufen (%4 %), exakt %5 %")
+            .arg(QString::number(k), WholeNumber(result_.finalCounts[i]), WholeNumber(settings_.runs),
+                 DecimalNumber(100.0 * static_cast<double>(result_.finalCounts[i]) / settings_.runs, 2),
+                 DecimalNumber(100 * exactLaw_[i], 2));
+    };
+    SetPointTips(bars_, lawTip);
+    SetPointTips(exact_, lawTip);
+
+    // The ensemble mean over t against E[L_t], with two standard errors.
+    chart = mean_->chart();
+    chart->setTitle(QStringLiteral("Mittel über die Läufe"));
+    meanX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge (t)"));
+    meanY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Flöhe links"));
+    upper_ = new QLineSeries(this);
+    lower_ = new QLineSeries(this);
+    band_ = new QAreaSeries(upper_, lower_);
+    band_->setObjectName(QStringLiteral("Band"));
+    band_->setName(QStringLiteral("E[L_t] ± 2 Standardfehler"));
+    band_->setColor(BandColour);
+    band_->setBorderColor(Qt::transparent);
+    chart->addSeries(band_);
+    band_->attachAxis(meanX_);
+    band_->attachAxis(meanY_);
+    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 1);
+    ensembleMean_->setObjectName(QStringLiteral("EnsembleMean"));
+    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1.5);
+    expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
+    const auto meanTip = [this](const QPointF& point) {
+        if (result_.mean.empty()) {
+            return QString();
+        }
+        const auto t = static_cast<std::size_t>(
+            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(settings_.jumps)));
+        return QStringLiteral("Nach %1: Mittel %2, exakt %3")
+            .arg(JumpsDative(t), DecimalNumber(result_.mean[t], 3),
+                 DecimalNumber(ExpectedLeft(settings_.fleas, static_cast<double>(t)), 3));
+    };
+    SetPointTips(ensembleMean_, meanTip);
+    SetPointTips(expectedMean_, meanTip);
+
+    connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(this, &EnsembleTab::progressed, progress_, &QProgressBar::setValue, Qt::QueuedConnection);
+
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(new QLabel(QStringLiteral("N:")));
+    settingsRow->addWidget(fleas_);
+    settingsRow->addWidget(new QLabel(QStringLiteral("M:")));
+    settingsRow->addWidget(runs_);
+    settingsRow->addWidget(new QLabel(QStringLiteral("T:")));
+    settingsRow->addWidget(jumps_);
+    settingsRow->addWidget(startButton_);
+    settingsRow->addWidget(progress_, 1);
+    settingsRow->addWidget(cancelButton_);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(distribution_);
+    charts->addWidget(mean_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(settingsRow);
+    layout->addWidget(status_);
+    layout->addLayout(charts, 1);
+    layout->addWidget(parity_);
+    layout->addWidget(zScore_);
+    layout->addWidget(chiSquare_);
+}
+
+EnsembleTab::~EnsembleTab() {
+    if (thread_ != nullptr) {
+        cancelFlag_ = true;
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+void EnsembleTab::setFleas(int fleas) {
+    if (!isRunning()) {
+        fleas_->setValue(fleas);
+    }
+}
+
+void EnsembleTab::start() {
+    start(QRandomGenerator::global()->generate());
+}
+
+void EnsembleTab::start(std::uint32_t seed) {
+    if (isRunning()) {
+        return;
+    }
+    work_ = std::make_unique<Work>();
+    work_->settings.fleas = fleas_->value();
+    work_->settings.runs = static_cast<std::uint32_t>(runs_->value());
+    work_->settings.jumps = static_cast<std::uint64_t>(jumps_->value());
+    work_->settings.seed = seed;
+    work_->settings.threads = WorkerThreads();
+    cancelFlag_ = false;
+    Work* work = work_.get();
+    thread_ = QThread::create([this, work] {
+        LowerThisThreadsPriority();
+        try {
+            work->result = RunEnsemble(
+                work->settings, [this](double done) { emit progressed(static_cast<int>(done * 1000)); },
+                &cancelFlag_);
+        } catch (...) {
+            work->error = std::current_exception();
+        }
+    });
+    thread_->setObjectName(QStringLiteral("Ensemble"));
+    connect(thread_, &QThread::finished, this, ErrorDisplay::Guard([this] { Finish(); }),
+            Qt::QueuedConnection);
+    progress_->setValue(0);
+    startButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    for (QSpinBox* box : {fleas_, runs_, jumps_}) {
+        box->setEnabled(false);
+    }
+    status_->setText(QStringLiteral("Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …")
+                         .arg(WholeNumber(work->settings.runs), JumpsDative(work->settings.jumps),
+                              QString::number(work->settings.fleas), QString::number(seed)));
+    thread_->start();
+}
+
+void EnsembleTab::cancel() {
+    if (isRunning()) {
+        cancelFlag_ = true;
+        cancelButton_->setEnabled(false);
+        status_->setText(QStringLiteral("Wird abgebrochen …"));
+    }
+}
+
+void EnsembleTab::Finish() {
+    if (thread_ == nullptr) {
+        return;
+    }
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    const std::unique_ptr<Work> work = std::move(work_);
+    startButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
+    for (QSpinBox* box : {fleas_, runs_, jumps_}) {
+        box->setEnabled(true);
+    }
+    emit finished();
+    if (work->error) {
+        status_->setText(QStringLiteral("Das Ensemble ist fehlgeschlagen."));
+        std::rethrow_exception(work->error);
+    }
+    if (work->result.cancelled) {
+        progress_->setValue(0);
+        status_->setText(QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble."));
+        return;
+    }
+    progress_->setValue(1000);
+    settings_ = work->settings;
+    result_ = std::move(work->result);
+    ExactDistribution law(settings_.fleas);
+    law.Advance(settings_.jumps);
+    exactLaw_ = law.P();
+    status_->setText(QStringLiteral("Fertig: %1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
+                         .arg(WholeNumber(settings_.runs), JumpsDative(settings_.jumps),
+                              QString::number(settings_.fleas), QString::number(settings_.seed)));
+    Show();
+}
+
+void EnsembleTab::Show() {
+    const int n = settings_.fleas;
+    const std::uint64_t t = settings_.jumps;
+    const double runs = settings_.runs;
+
+    // L_T against p_T, over the splits worth showing.
+    const double peak = *std::max_element(exactLaw_.begin(), exactLaw_.end());
+    int first = n, last = 0;
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (exactLaw_[i] >= 1e-4 * peak || result_.finalCounts[i] > 0) {
+            first = std::min(first, k);
+            last = std::max(last, k);
+        }
+    }
+    QList<QPointF> tops, exact;
+    double highest = 0;
+    for (int k = first; k <= last; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const double share = 100.0 * static_cast<double>(result_.finalCounts[i]) / runs;
+        tops.append({k - BarHalfWidth, 0});
+        tops.append({k - BarHalfWidth, share});
+        tops.append({k + BarHalfWidth, share});
+        tops.append({k + BarHalfWidth, 0});
+        exact.append({static_cast<double>(k), 100 * exactLaw_[i]});
+        highest = std::max({highest, share, 100 * exactLaw_[i]});
+    }
+    barTops_->replace(tops);
+    barBase_->replace(QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
+    exact_->replace(exact);
+    SetRoundRange(distributionX_, first - 0.5, last + 0.5, std::min(last - first + 2, 11));
+    SetRoundRange(distributionY_, 0, highest * 1.08, 6);
+
+    // The mean over t, min and max per column of the plot.
+    const int columns = std::max(static_cast<int>(mean_->chart()->plotArea().width()), 400);
+    QList<QPointF> mean, expected, upper, lower;
+    double top = 1;
+    for (const ColumnSpan& span : ColumnSpans(t, columns)) {
+        const auto x = static_cast<double>(span.from);
+        const auto begin = result_.mean.begin() + static_cast<std::ptrdiff_t>(span.from);
+        const auto [low, high] = std::minmax_element(begin, result_.mean.begin() + static_cast<std::ptrdiff_t>(span.to));
+        mean.append({x, *low});
+        if (span.to - span.from > 1) {
+            mean.append({x, *high});
+        }
+        const double m = ExpectedLeft(n, x);
+        const double error = 2 * std::sqrt(VarianceLeft(n, x) / runs);
+        expected.append({x, m});
+        upper.append({x, m + error});
+        lower.append({x, std::max(0.0, m - error)});
+        top = std::max({top, *high, m + error});
+    }
+    ensembleMean_->replace(mean);
+    expectedMean_->replace(expected);
+    upper_->replace(upper);
+    lower_->replace(lower);
+    SetRoundRange(meanX_, 0, static_cast<double>(std::max<std::uint64_t>(t, 1)), 6);
+    SetRoundRange(meanY_, 0, top * 1.08, 6);
+
+    parity_->setText(QStringLiteral("Parität: L_T hat die Parität von T = %1, also ist nur eine "
+                                    "%2 Zahl von Flöhen links möglich; p_T ist bei den anderen "
+                                    "Aufteilungen 0 und strebt nie gegen das Binomialgesetz.")
+                         .arg(WholeNumber(t), t % 2 == 0 ? QStringLiteral("gerade") : QStringLiteral("ungerade")));
+    const double z = MeanZScore(result_.mean[static_cast<std::size_t>(t)], runs,
+                                ExpectedLeft(n, static_cast<double>(t)), VarianceLeft(n, static_cast<double>(t)));
+    zScore_->setText(QStringLiteral("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
+                                    "der Ensembles, die der Theorie folgen).")
+                         .arg(DecimalNumber(result_.mean[static_cast<std::size_t>(t)], 3),
+                              DecimalNumber(ExpectedLeft(n, static_cast<double>(t)), 3), DecimalNumber(z, 2)));
+    const ChiSquare chi = PooledChiSquare(result_.finalCounts, exactLaw_, static_cast<int>(t % 2));
+    chiSquare_->setText(
+        chi.degreesOfFreedom > 0
+            ? QStringLiteral("L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 "
+                             "erwarteten Läufen zusammengefasst): ") + ChiSquareText(chi)
+            : QStringLiteral("L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen "
+                             "Chi-Quadrat-Test."));
+    distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') + chiSquare_->text());
+    mean_->view()->setAccessibleDescription(zScore_->text());
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Ensemble.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <vector>
+
+class ChartPanel;
+class QAreaSeries;
+class QLabel;
+class QLineSeries;
+class QProgressBar;
+class QPushButton;
+class QScatterSeries;
+class QSpinBox;
+class QThread;
+class QValueAxis;
+
+// "Ensemble": M runs of T jumps from the start, in the background, held
+// against the exact law p_T and the exact mean E[L_t]. The work runs on all
+// cores but one, at the lowest priority, so that the main window keeps its
+// pace; progress and the result come to the window by queued signals.
+class EnsembleTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EnsembleTab(QWidget* parent = nullptr);
+    // Cancels the work and waits for it: no thread outlives the tab.
+    ~EnsembleTab() override;
+
+    // The fleas the next ensemble starts with (the run's, when one begins).
+    void setFleas(int fleas);
+    // Starts an ensemble with the spin boxes' settings; `seed` picks the
+    // generator's stream (by default a fresh one).
+    void start();
+    void start(std::uint32_t seed);
+    // Asks the work to stop; finished() follows within milliseconds.
+    void cancel();
+    bool isRunning() const { return thread_ != nullptr; }
+
+    // The settings and result of the last ensemble that ran to its end.
+    const EnsembleSettings& settings() const { return settings_; }
+    const EnsembleResult& result() const { return result_; }
+    ChartPanel* distributionPanel() const { return distribution_; }
+    ChartPanel* meanPanel() const { return mean_; }
+
+    // The threads an ensemble runs on: every core but one for the window,
+    // and at least one.
+    static unsigned WorkerThreads();
+
+signals:
+    // The fraction done, in thousandths; sent from the work's threads.
+    void progressed(int permille);
+    // The work has ended (done, cancelled or failed) and its thread is gone.
+    void finished();
+
+private:
+    void Finish();
+    void Show();
+
+    QSpinBox* fleas_;
+    QSpinBox* runs_;
+    QSpinBox* jumps_;
+    QPushButton* startButton_;
+    QPushButton* cancelButton_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    QLabel* parity_;
+    QLabel* zScore_;
+    QLabel* chiSquare_;
+    ChartPanel* distribution_;
+    QValueAxis* distributionX_;
+    QValueAxis* distributionY_;
+    QLineSeries* barTops_;
+    QLineSeries* barBase_;
+    QAreaSeries* bars_;
+    QScatterSeries* exact_;
+    ChartPanel* mean_;
+    QValueAxis* meanX_;
+    QValueAxis* meanY_;
+    QLineSeries* ensembleMean_;
+    QLineSeries* expectedMean_;
+    QLineSeries* upper_;
+    QLineSeries* lower_;
+    QAreaSeries* band_;
+
+    // The work under way: its settings, and what it leaves for Finish().
+    struct Work {
+        EnsembleSettings settings;
+        EnsembleResult result;
+        std::exception_ptr error;
+    };
+    QThread* thread_ = nullptr;
+    std::unique_ptr<Work> work_;
+    std::atomic<bool> cancelFlag_{false};
+
+    EnsembleSettings settings_;
+    EnsembleResult result_;
+    std::vector<double> exactLaw_; // p_T for settings_
+};

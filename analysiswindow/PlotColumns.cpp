@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlotColumns.h"
+
+#include "RunRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns) {
+    const std::uint64_t count = jumps + 1; // t = 0..jumps
+    const auto wanted = static_cast<std::uint64_t>(std::max(columns, 1));
+    const std::uint64_t n = std::min(count, wanted);
+    std::vector<ColumnSpan> spans;
+    spans.reserve(static_cast<std::size_t>(n));
+    // Span c is [c count / n, (c + 1) count / n): count < 2^40 and n < 2^20
+    // in any run, so the products fit.
+    for (std::uint64_t c = 0; c < n; ++c) {
+        spans.push_back({c * count / n, (c + 1) * count / n});
+    }
+    return spans;
+}
+
+std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans) {
+    std::vector<Envelope> result;
+    result.reserve(spans.size());
+    const double percent = 100.0 / record.Fleas();
+    for (const ColumnSpan& span : spans) {
+        const RunRecord::MinMax range = record.Range(span.from, span.to);
+        result.push_back({span.from, range.min * percent, range.max * percent});
+    }
+    return result;
+}
+
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans) {
+    std::vector<Envelope> result;
+    result.reserve(spans.size());
+    const int fleas = record.Fleas();
+    for (const ColumnSpan& span : spans) {
+        const RunRecord::MinMax range = record.Range(span.from, span.to);
+        // ln C(N, k) rises up to k = N/2 and falls beyond: its largest value
+        // on [min, max] is at the point of the span nearest to N/2.
+        const int nearest = std::clamp(fleas / 2, static_cast<int>(range.min), static_cast<int>(range.max));
+        result.push_back({span.from,
+                          std::min(SplitEntropy(fleas, range.min), SplitEntropy(fleas, range.max)),
+                          SplitEntropy(fleas, nearest)});
+    }
+    return result;
+}
+
+ExpectedEntropyCurve::ExpectedEntropyCurve(int fleas) : fleas_(fleas), law_(fleas) {
+    logBinomial_.reserve(static_cast<std::size_t>(fleas) + 1);
+    for (int k = 0; k <= fleas; ++k) {
+        logBinomial_.push_back(LogBinomial(fleas, k));
+    }
+    // Started from all fleas on one side, the law is within e^-50 of its
+    // two-jump cycle (in total variation) by (N/4) ln N + 25 N jumps: past
+    // the cut-off at (N/4) ln N every further N/2 jumps take off a factor e.
+    // E[ln C] is then exact to far below a double's resolution.
+    const double n = fleas;
+    settleBound_ = static_cast<std::uint64_t>(std::ceil(n / 4 * std::log(n) + 25 * n));
+    values_.push_back(0.0); // L_0 = 0: ln C(N, 0)
+}
+
+void ExpectedEntropyCurve::ExtendTo(std::uint64_t t) {
+    while (!settled_ && values_.size() <= t) {
+        law_.Step();
+        const std::vector<double>& p = law_.P();
+        double sum = 0;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            if (p[k] > 0) {
+                sum += p[k] * logBinomial_[k];
+            }
+        }
+        values_.push_back(sum);
+        settled_ = values_.size() > 2 && (law_.Settled() || law_.Time() >= settleBound_);
+    }
+}
+
+double ExpectedEntropyCurve::At(std::uint64_t t) {
+    ExtendTo(t);
+    if (t < values_.size()) {
+        return values_[static_cast<std::size_t>(t)];
+    }
+    // Settled: the last two values alternate with the parity of t.
+    const std::uint64_t last = values_.size() - 1;
+    return values_[static_cast<std::size_t>((t - last) % 2 == 0 ? last : last - 1)];
+}
+
+std::pair<double, double> ExpectedEntropyCurve::Range(std::uint64_t from, std::uint64_t to) {
+    ExtendTo(to - 1);
+    double low = At(from), high = low;
+    const std::uint64_t stored = std::min<std::uint64_t>(to, values_.size());
+    for (std::uint64_t t = from + 1; t < stored; ++t) {
+        low = std::min(low, values_[static_cast<std::size_t>(t)]);
+        high = std::max(high, values_[static_cast<std::size_t>(t)]);
+    }
+    // Past the stored values the curve repeats; two of them cover both parities.
+    for (std::uint64_t t = std::max(stored, from + 1); t < std::min(to, std::max(stored, from + 1) + 2); ++t) {
+        const double v = At(t);
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    return {low, high};
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Theory.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class RunRecord;
+
+// The jumps t = 0..jumps split into at most `columns` consecutive spans
+// [from, to) of nearly equal length, one per pixel column of a plot: one
+// jump each while there are no more jumps than columns.
+struct ColumnSpan {
+    std::uint64_t from, to;
+};
+std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns);
+
+// The smallest and the largest value over a span.
+struct Envelope {
+    std::uint64_t from; // the span's first jump
+    double low, high;
+};
+
+// Per span, the left share 100 L_t / N of the record's run, from the
+// record's min/max per span.
+std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans);
+// Per span, the entropy ln C(N, L_t) of the record's run: the largest at
+// the split nearest to N/2 that the span reached, the smallest at one of
+// its extremes.
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans);
+
+// E[ln C(N, L_t)] for any t, computed from the exact law as far as it
+// changes and kept: the law settles to two alternating values (one per
+// parity of t) once it has mixed, and from there on the curve is periodic.
+class ExpectedEntropyCurve {
+public:
+    explicit ExpectedEntropyCurve(int fleas);
+    int Fleas() const { return fleas_; }
+    double At(std::uint64_t t);
+    // The smallest and the largest value for t in [from, to), to > from.
+    std::pair<double, double> Range(std::uint64_t from, std::uint64_t to);
+    // The values computed so far, t = 0..; past them the curve repeats its
+    // last two values.
+    std::uint64_t Computed() const { return values_.size(); }
+    bool Settled() const { return settled_; }
+
+private:
+    void ExtendTo(std::uint64_t t);
+
+    int fleas_;
+    ExactDistribution law_;
+    std::vector<double> logBinomial_; // ln C(N, k), k = 0..N
+    std::vector<double> values_;      // E at t = 0..size-1
+    std::uint64_t settleBound_;
+    bool settled_ = false;
+};

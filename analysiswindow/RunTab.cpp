@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunTab.h"
+
+#include "RunRecord.h"
+
+#include <QLabel>
+
+QString NoRunText() {
+    return QStringLiteral(
+        "Noch kein Lauf.\n\nIm Hauptfenster „Start“ klicken (oder im Feld für die Flohzahl "
+        "die Eingabetaste drücken): Dann zeigt dieses Fenster den Lauf, während er läuft.");
+}
+
+RunTab::RunTab(const RunRecord& record, QWidget* parent)
+    : QStackedWidget(parent), record_(record), hint_(new QLabel(NoRunText())), content_(new QWidget) {
+    hint_->setObjectName(QStringLiteral("NoRun"));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    hint_->setMargin(40);
+    addWidget(hint_);
+    addWidget(content_);
+}
+
+void RunTab::refresh() {
+    if (!record_.Started()) {
+        setCurrentWidget(hint_);
+        return;
+    }
+    setCurrentWidget(content_);
+    draw();
+}

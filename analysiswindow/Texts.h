@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Theory.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The analysis window's numbers as German text, with the digits, decimal
+// separator and grouping of the default locale (as the main window's).
+
+// A positive double as mantissa and exponent.
+DecimalPower AsDecimalPower(double value);
+
+// A whole number: "1.048.576" (German grouping).
+QString WholeNumber(std::uint64_t value);
+// A number with `decimals` places: "9,49".
+QString DecimalNumber(double value, int decimals);
+// A number with `digits` significant digits, written out up to `largest`
+// and as a power of ten beyond: "3,1·10²⁹⁰".
+QString LargeNumber(const DecimalPower& value, int digits = 2, double largest = 1e15);
+// 10 to the power `exponent` in superscript digits: "10⁻³".
+QString PowerOfTen(int exponent);
+
+// A number of jumps: "1 Sprung", "1.024 Sprünge", "1,1·10³⁰¹ Sprünge".
+QString JumpsText(const DecimalPower& jumps);
+QString JumpsText(std::uint64_t jumps);
+// The same after "nach" or "von": "1 Sprung", "1.024 Sprüngen".
+QString JumpsDative(std::uint64_t jumps);
+// How long `jumps` jumps take at `perSecond` jumps a second, in the largest
+// unit that is at least one: "12 Sekunden", "3,5 Tage", "3·10²⁹⁰ Jahre".
+// "–" for a pace of zero.
+QString DurationText(const DecimalPower& jumps, double perSecond);
+
+// "χ² = 8,31 bei 6 Freiheitsgraden, p = 0,50"
+struct ChiSquare;
+QString ChiSquareText(const ChiSquare& chi);
+// A p-value: two significant digits, "< 10⁻¹⁰⁰" when it underflows.
+QString PValueText(double p);

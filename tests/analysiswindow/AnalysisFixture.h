@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "WindowFixture.h"
+
+#include "AnalysisLauncher.h"
+#include "AnalysisWindow.h"
+#include "ChartPanel.h"
+
+#include "ErrorDisplay.h"
+#include "Timer.h"
+
+#include "FlohModell.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QXYSeries>
+
+#include <cstdint>
+#include <vector>
+
+// The left counts L_0..L_T of a run of `fleas` fleas from `seed`, from the
+// model alone.
+inline std::vector<int> ReplayRun(int fleas, std::uint32_t seed, std::uint64_t jumps) {
+    FlohModell model{};
+    model.StartRun(fleas, seed);
+    std::vector<int> left{0};
+    left.reserve(static_cast<std::size_t>(jumps) + 1);
+    for (std::uint64_t t = 0; t < jumps; ++t) {
+        left.push_back(model.Jump().left);
+    }
+    return left;
+}
+
+// The series of a chart panel with the given object name.
+template <class Series = QXYSeries>
+Series* FindSeries(const ChartPanel* panel, const char* name) {
+    for (QAbstractSeries* series : panel->chart()->series()) {
+        if (series->objectName() == QLatin1String(name)) {
+            return qobject_cast<Series*>(series);
+        }
+    }
+    ADD_FAILURE() << "no series " << name;
+    return nullptr;
+}
+
+// What the error display would have shown.
+struct ShownError {
+    QString title, text;
+};
+
+// The main window as the program opens it, with the analysis window behind
+// "Analyse…" and F2 as the program connects it, and the error display caught.
+class AnalysisFixture : public WindowFixture {
+public:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ErrorDisplay::SetPresenter([this](const QString& title, const QString& text) {
+            errors.push_back({title, text});
+        });
+        launcher = std::make_unique<AnalysisLauncher>([this] { return pace; });
+        QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
+                         ErrorDisplay::Guard([this] { launcher->open(); }));
+    }
+    void TearDown() override {
+        launcher.reset();
+        ErrorDisplay::SetPresenter(nullptr);
+        WindowFixture::TearDown();
+    }
+
+    // Opens the analysis window as F2 would, and waits until it is shown.
+    AnalysisWindow* Open() {
+        emit form->AnalysisRequested();
+        AnalysisWindow* window = launcher->window();
+        EXPECT_NE(window, nullptr);
+        if (window != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        return window;
+    }
+
+    // Starts a run of the main window from `seed` with its 20 fleas, the
+    // jump timer stopped so that only Tick() moves it.
+    void StartReplay(std::uint32_t seed) {
+        form->ReplaySeed = seed;
+        form->StartClick();
+        form->SprungTimer->setEnabled(false);
+    }
+    void Tick(int n) {
+        for (int i = 0; i < n; ++i) {
+            form->SprungTimerTimer();
+        }
+    }
+
+    double pace = 20;
+    std::unique_ptr<AnalysisLauncher> launcher;
+    std::vector<ShownError> errors;
+};

@@ -1,0 +1,586 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnalysisFixture.h"
+
+#include "DistributionTab.h"
+#include "EnsembleTab.h"
+#include "EntropyTab.h"
+#include "HistoryTab.h"
+#include "ReturnTab.h"
+#include "RunTab.h"
+#include "Texts.h"
+
+#include "Gauge.h"
+#include "Label.h"
+
+#include "Agreement.h"
+#include "RunRecord.h"
+#include "Theory.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAreaSeries>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+// The texts of the context menu that a right click on `widget` opens; when
+// `choose` is given, that item is clicked, else the menu is closed.
+QStringList ContextMenuOf(QWidget* widget, const QString& choose = {}) {
+    QStringList texts;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            texts << action->text();
+            if (!choose.isEmpty() && action->text() == choose) {
+                chosen = action;
+            }
+        }
+        if (chosen != nullptr) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        } else {
+            menu->close();
+        }
+    });
+    look.start(0);
+    // A scroll area's mouse events reach its viewport, not the area itself.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        widget = area->viewport();
+    }
+    const QPoint inside = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &event);
+    // A menu shown with popup() rather than exec() is still open here.
+    EXPECT_TRUE(QTest::qWaitFor([&look] { return !look.isActive(); }, 1000));
+    return texts;
+}
+
+// The heights of a histogram drawn as bars: four points per split.
+std::map<int, double> BarHeights(const QAreaSeries* bars) {
+    std::map<int, double> heights;
+    const QList<QPointF> points = bars->upperSeries()->points();
+    for (qsizetype i = 0; i + 3 < points.size(); i += 4) {
+        const int k = static_cast<int>(std::lround((points[i].x() + points[i + 2].x()) / 2));
+        EXPECT_EQ(points[i + 1].y(), points[i + 2].y());
+        heights[k] = points[i + 1].y();
+    }
+    return heights;
+}
+
+// Per split, the returns to it within the series and their total length.
+struct Returns {
+    std::vector<std::uint64_t> count, length;
+};
+Returns CountReturns(const std::vector<int>& left, int fleas) {
+    Returns r{std::vector<std::uint64_t>(static_cast<std::size_t>(fleas) + 1),
+              std::vector<std::uint64_t>(static_cast<std::size_t>(fleas) + 1)};
+    std::vector<std::int64_t> last(static_cast<std::size_t>(fleas) + 1, -1);
+    for (std::size_t t = 0; t < left.size(); ++t) {
+        const auto k = static_cast<std::size_t>(left[t]);
+        if (last[k] >= 0) {
+            ++r.count[k];
+            r.length[k] += t - static_cast<std::size_t>(last[k]);
+        }
+        last[k] = static_cast<std::int64_t>(t);
+    }
+    return r;
+}
+
+class AnalysisWindowTest : public AnalysisFixture {
+public:
+    // The points of the window's plots, drawn for the tab at `index`.
+    void Show(AnalysisWindow* window, int index) {
+        window->tabs()->setCurrentIndex(index);
+        window->frame();
+    }
+};
+
+TEST_F(AnalysisWindowTest, ContextMenuOutsideTheTextBoxesAndF2OpenTheWindow) {
+    for (const char* name : {"Panel1", "Label2", "Start", "Prozent", "V", "Tempo"}) {
+        SCOPED_TRACE(name);
+        const QStringList texts = ContextMenuOf(Child(name), QStringLiteral("Analyse…"));
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Analyse…")});
+        AnalysisWindow* window = launcher->window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_FALSE(window->isModal());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Kormelauf – Analyse"));
+        window->close();
+    }
+    // The text boxes keep their own menus.
+    for (const char* name : {"Memo1", "Flohzahl"}) {
+        SCOPED_TRACE(name);
+        const QStringList texts = ContextMenuOf(Child(name));
+        EXPECT_FALSE(texts.isEmpty());
+        EXPECT_FALSE(texts.contains(QStringLiteral("Analyse…")));
+        EXPECT_FALSE(launcher->window()->isVisible());
+    }
+    // F2, wherever the focus is in the main window; again the same window.
+    AnalysisWindow* first = launcher->window();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Child("Flohzahl")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Child("Flohzahl"), Qt::Key_F2);
+    EXPECT_EQ(launcher->window(), first);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(first));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnalysisWindowTest, ClosingItChangesNothingInTheMainWindow) {
+    StartReplay(3);
+    form->SprungTimer->setEnabled(true);
+    const QRect geometry = form->geometry();
+    AnalysisWindow* window = Open();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->SprungTimer->isEnabled()); // the run goes on
+    EXPECT_FALSE(Child("Flohzahl")->isEnabled());
+    EXPECT_EQ(form->geometry(), geometry);
+    form->SprungTimer->setEnabled(false);
+}
+
+TEST_F(AnalysisWindowTest, BeforeAnyRunItSaysHowToStartOne) {
+    RunRecord empty;
+    AnalysisWindow window(empty, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int index = 0; index < 4; ++index) {
+        Show(&window, index);
+        auto* tab = qobject_cast<RunTab*>(window.tabs()->currentWidget());
+        ASSERT_NE(tab, nullptr);
+        auto* hint = qobject_cast<QLabel*>(tab->currentWidget());
+        ASSERT_NE(hint, nullptr) << index;
+        EXPECT_EQ(hint->text(), NoRunText());
+        EXPECT_TRUE(hint->isVisible());
+    }
+    EXPECT_TRUE(NoRunText().contains(QStringLiteral("„Start“")));
+}
+
+TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
+    const int fleas = 20;
+    const std::uint64_t jumps = 150;
+    StartReplay(0);
+    Tick(static_cast<int>(jumps));
+    AnalysisWindow* window = Open();
+    const std::vector<int> left = ReplayRun(fleas, 0, jumps);
+    ASSERT_EQ(Record.Series(), std::vector<std::uint16_t>(left.begin(), left.end()));
+
+    // Verlauf: one point per jump (the plot is wider than 150 pixels).
+    Show(window, 0);
+    HistoryTab* history = window->historyTab();
+    ASSERT_GT(history->columns(), static_cast<int>(jumps));
+    const QList<QPointF> run = FindSeries(history->panel(), "Run")->points();
+    const QList<QPointF> mean = FindSeries(history->panel(), "Mean")->points();
+    const auto* band = FindSeries<QAreaSeries>(history->panel(), "Band");
+    ASSERT_EQ(run.size(), static_cast<qsizetype>(jumps + 1));
+    ASSERT_EQ(mean.size(), run.size());
+    ASSERT_EQ(band->upperSeries()->count(), run.size());
+    for (std::size_t t = 0; t <= jumps; ++t) {
+        const auto i = static_cast<qsizetype>(t);
+        const double x = static_cast<double>(t);
+        const double m = ExpectedLeft(fleas, x), sd = std::sqrt(VarianceLeft(fleas, x));
+        ASSERT_EQ(run[i], QPointF(x, 100.0 * left[t] / fleas)) << t;
+        ASSERT_EQ(mean[i], QPointF(x, 100 * m / fleas)) << t;
+        ASSERT_DOUBLE_EQ(band->upperSeries()->at(i).y(), std::min(100.0, 100 * (m + 2 * sd) / fleas)) << t;
+        ASSERT_DOUBLE_EQ(band->lowerSeries()->at(i).y(), std::max(0.0, 100 * (m - 2 * sd) / fleas)) << t;
+    }
+
+    // Verteilung: the time after the burn-in at each split, beside pi(k).
+    Show(window, 1);
+    const std::uint64_t burnIn = RunRecord::BurnInFor(fleas);
+    std::map<int, double> counted;
+    for (std::size_t t = burnIn; t <= jumps; ++t) {
+        counted[left[t]] += 1;
+    }
+    const double total = static_cast<double>(jumps - burnIn + 1);
+    const std::map<int, double> bars = BarHeights(FindSeries<QAreaSeries>(window->distributionTab()->panel(), "Bars"));
+    for (const auto& [k, height] : bars) {
+        EXPECT_DOUBLE_EQ(height, counted.count(k) ? 100 * counted[k] / total : 0.0) << k;
+    }
+    for (const auto& [k, time] : counted) {
+        EXPECT_TRUE(bars.count(k)) << "split " << k << " left out";
+    }
+    const std::vector<double> law = StationaryLaw(fleas);
+    const QList<QPointF> lawPoints = FindSeries(window->distributionTab()->panel(), "Law")->points();
+    ASSERT_FALSE(lawPoints.isEmpty());
+    for (const QPointF& p : lawPoints) {
+        EXPECT_DOUBLE_EQ(p.y(), 100 * law[static_cast<std::size_t>(p.x())]) << p.x();
+    }
+
+    // Entropie: ln C(N, L_t), its maximum and E[ln C(N, L_t)].
+    Show(window, 2);
+    const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
+    const QList<QPointF> entropy = FindSeries(window->entropyTab()->panel(), "Run")->points();
+    const QList<QPointF> expectedPoints = FindSeries(window->entropyTab()->panel(), "Expected")->points();
+    ASSERT_EQ(entropy.size(), static_cast<qsizetype>(jumps + 1));
+    ASSERT_EQ(expectedPoints.size(), entropy.size());
+    for (std::size_t t = 0; t <= jumps; ++t) {
+        const auto i = static_cast<qsizetype>(t);
+        ASSERT_EQ(entropy[i], QPointF(static_cast<double>(t), SplitEntropy(fleas, left[t]))) << t;
+        ASSERT_NEAR(expectedPoints[i].y(), expected[t], 1e-12 * std::max(1.0, expected[t])) << t;
+    }
+    EXPECT_EQ(FindSeries(window->entropyTab()->panel(), "Maximum")->points(),
+              (QList<QPointF>{{0, MaxEntropy(fleas)}, {static_cast<double>(jumps), MaxEntropy(fleas)}}));
+
+    // Wiederkehr: Kac's times against the returns of this run.
+    Show(window, 3);
+    const Returns returns = CountReturns(left, fleas);
+    QTableWidget* table = window->returnTab()->table();
+    const int rows[] = {0, fleas / 2, left.back()};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto k = static_cast<std::size_t>(rows[row]);
+        const DecimalPower kac = KacReturnTime(fleas, rows[row]);
+        EXPECT_TRUE(table->item(row, 0)->text().contains(QStringLiteral(": %1 links").arg(rows[row])));
+        EXPECT_EQ(table->item(row, 1)->text(), JumpsText(kac));
+        EXPECT_EQ(table->item(row, 2)->text(), DurationText(kac, pace));
+        EXPECT_EQ(table->item(row, 3)->text(), WholeNumber(returns.count[k]));
+        EXPECT_EQ(table->item(row, 4)->text(),
+                  returns.count[k] > 0 ? JumpsText(AsDecimalPower(static_cast<double>(returns.length[k]) /
+                                                                  static_cast<double>(returns.count[k])))
+                                       : QStringLiteral("–"));
+    }
+    const QList<QPointF> kacPoints = FindSeries(window->returnTab()->panel(), "Kac")->points();
+    ASSERT_EQ(kacPoints.size(), fleas + 1);
+    for (int k = 0; k <= fleas; ++k) {
+        EXPECT_EQ(kacPoints[k], QPointF(k, KacReturnTime(fleas, k).value));
+    }
+    QList<QPointF> observed;
+    for (int k = 0; k <= fleas; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (returns.count[i] > 0) {
+            observed.append({static_cast<double>(k), static_cast<double>(returns.length[i]) /
+                                                         static_cast<double>(returns.count[i])});
+        }
+    }
+    EXPECT_EQ(FindSeries(window->returnTab()->panel(), "Observed")->points(), observed);
+    const auto firstEven = std::find(left.begin(), left.end(), fleas / 2) - left.begin();
+    EXPECT_EQ(window->returnTab()->findChild<QLabel*>(QStringLiteral("FirstEven"))->text(),
+              QStringLiteral("Erstes Erreichen von 10 links: erwartet nach %1 Sprüngen, in diesem Lauf nach %2.")
+                  .arg(DecimalNumber(ExpectedFirstEvenTime(fleas), 1), JumpsDative(static_cast<std::uint64_t>(firstEven))));
+    EXPECT_TRUE(window->returnTab()->findChild<QLabel*>(QStringLiteral("Seed"))->text().contains(
+        QStringLiteral("kormelauf --seed 0")));
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(window->returnTab()->findChild<QPushButton*>(QStringLiteral("CopySeed")), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kormelauf --seed 0"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnalysisWindowTest, TimesAreAtThePaceOfTheMainWindow) {
+    StartReplay(1);
+    Tick(30);
+    pace = 1000;
+    AnalysisWindow* window = Open();
+    Show(window, 3);
+    QTableWidget* table = window->returnTab()->table();
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("in Zeit, bei 1000\nSprüngen pro Sekunde"));
+    EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 1000));
+    pace = 20; // the slider moved: the next frame shows the new pace
+    window->frame();
+    EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 20));
+}
+
+// A record of a replayed run, for runs too long to tick through the window.
+struct LongRun {
+    LongRun(int fleas, std::uint32_t seed, std::uint64_t jumps) : left(ReplayRun(fleas, seed, jumps)) {
+        record.Begin(fleas, seed);
+        for (std::size_t t = 1; t < left.size(); ++t) {
+            record.Add(left[t]);
+        }
+    }
+    std::vector<int> left;
+    RunRecord record;
+};
+
+// The spans of a plot drawn per pixel column: each begins at the x of its
+// points and ends where the next begins.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SpansOf(const QList<QPointF>& points, std::uint64_t end) {
+    std::vector<std::uint64_t> starts;
+    for (const QPointF& p : points) {
+        if (starts.empty() || static_cast<std::uint64_t>(p.x()) != starts.back()) {
+            starts.push_back(static_cast<std::uint64_t>(p.x()));
+        }
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        spans.push_back({starts[i], i + 1 < starts.size() ? starts[i + 1] : end});
+    }
+    return spans;
+}
+
+TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
+    const int fleas = 50;
+    const std::uint64_t jumps = 2'000'000;
+    LongRun run(fleas, 11, jumps);
+    AnalysisWindow window(run.record, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Show(&window, 0);
+    const int columns = window.historyTab()->columns();
+    EXPECT_EQ(columns, static_cast<int>(window.historyTab()->panel()->chart()->plotArea().width()));
+
+    const QList<QPointF> points = FindSeries(window.historyTab()->panel(), "Run")->points();
+    const auto spans = SpansOf(points, jumps + 1);
+    ASSERT_EQ(spans.size(), static_cast<std::size_t>(columns));
+    ASSERT_EQ(points.size(), 2 * columns); // min and max of each column
+    const QList<QPointF> mean = FindSeries(window.historyTab()->panel(), "Mean")->points();
+    for (std::size_t c = 0; c < spans.size(); ++c) {
+        const auto [low, high] = std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].first),
+                                                     run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].second));
+        const auto i = static_cast<qsizetype>(2 * c);
+        ASSERT_EQ(points[i].y(), 100.0 * *low / fleas) << c;
+        ASSERT_EQ(points[i + 1].y(), 100.0 * *high / fleas) << c;
+        ASSERT_EQ(mean[static_cast<qsizetype>(c)],
+                  QPointF(static_cast<double>(spans[c].first),
+                          100 * ExpectedLeft(fleas, static_cast<double>(spans[c].first)) / fleas));
+    }
+    EXPECT_EQ(mean.back().x(), static_cast<double>(jumps)); // the theory reaches the end
+
+    Show(&window, 2);
+    const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
+    const QList<QPointF> entropy = FindSeries(window.entropyTab()->panel(), "Run")->points();
+    const QList<QPointF> expectedPoints = FindSeries(window.entropyTab()->panel(), "Expected")->points();
+    const auto entropySpans = SpansOf(entropy, jumps + 1);
+    ASSERT_EQ(entropySpans.size(), static_cast<std::size_t>(window.entropyTab()->columns()));
+    for (std::size_t c = 0; c < entropySpans.size(); ++c) {
+        double low = INFINITY, high = -INFINITY, expectedLow = INFINITY, expectedHigh = -INFINITY;
+        for (std::uint64_t t = entropySpans[c].first; t < entropySpans[c].second; ++t) {
+            const double s = SplitEntropy(fleas, run.left[t]);
+            low = std::min(low, s);
+            high = std::max(high, s);
+            expectedLow = std::min(expectedLow, expected[t]);
+            expectedHigh = std::max(expectedHigh, expected[t]);
+        }
+        const auto i = static_cast<qsizetype>(2 * c);
+        ASSERT_EQ(entropy[i].y(), low) << c;
+        ASSERT_EQ(entropy[i + 1].y(), high) << c;
+        ASSERT_NEAR(expectedPoints[i].y(), expectedLow, 1e-12 * expectedHigh) << c;
+        ASSERT_NEAR(expectedPoints[i + 1].y(), expectedHigh, 1e-12 * expectedHigh) << c;
+    }
+}
+
+TEST_F(AnalysisWindowTest, BurnInAndTheAgreementFigureOfALongSeededRun) {
+    const int fleas = 10;
+    const std::uint64_t jumps = 200'000;
+    LongRun run(fleas, 5, jumps);
+    AnalysisWindow window(run.record, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Show(&window, 1);
+
+    const std::uint64_t burnIn = RunRecord::BurnInFor(fleas);
+    EXPECT_EQ(burnIn, 16u); // (10/4) ln 10 + 10 = 15.76
+    std::vector<std::uint64_t> counted(fleas + 1);
+    for (std::uint64_t t = burnIn; t <= jumps; ++t) {
+        ++counted[static_cast<std::size_t>(run.left[t])];
+    }
+    const auto* burnInLabel = window.distributionTab()->findChild<QLabel*>(QStringLiteral("BurnIn"));
+    EXPECT_EQ(burnInLabel->text(),
+              QStringLiteral("Einschwingzeit: 16 Sprünge ((N/4)·ln N + N für N = 10) zählen nicht; gezählt "
+                             "sind die Zeitpunkte 16 bis 200000, 199985 Werte."));
+    const ChiSquare chi = CorrelatedAgreement(counted, fleas);
+    const auto* agreement = window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"));
+    EXPECT_EQ(agreement->text(), QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") + ChiSquareText(chi));
+    EXPECT_EQ(agreement->toolTip(), QString::fromStdString(ExplainCorrelatedAgreement()));
+    EXPECT_EQ(agreement->focusPolicy() & Qt::TabFocus, Qt::TabFocus); // its tooltip within the keyboard's reach
+    EXPECT_GT(chi.degreesOfFreedom, 0);
+
+    const std::map<int, double> bars = BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"));
+    for (int k = 0; k <= fleas; ++k) {
+        const double share = 100.0 * static_cast<double>(counted[static_cast<std::size_t>(k)]) / 199985.0;
+        EXPECT_DOUBLE_EQ(bars.count(k) ? bars.at(k) : 0.0, share) << k;
+    }
+}
+
+TEST_F(AnalysisWindowTest, WithinTheBurnInNothingIsCountedYet) {
+    LongRun run(10, 5, 12);
+    AnalysisWindow window(run.record, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Show(&window, 1);
+    EXPECT_EQ(window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"))->text(),
+              QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
+    for (const auto& [k, height] : BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"))) {
+        EXPECT_EQ(height, 0.0) << k;
+    }
+}
+
+TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOne) {
+    AnalysisWindow* window = Open();
+    const std::uint64_t runs = window->runsSeen(); // the tests share the program's record
+    const auto pointsShown = [window] {
+        return FindSeries(window->historyTab()->panel(), "Run")->count();
+    };
+    const auto waitFrames = [] { QTest::qWait(120); }; // several frames of the screen
+    StartReplay(0);
+    Tick(10);
+    waitFrames();
+    EXPECT_EQ(window->runsSeen(), runs + 1);
+    EXPECT_EQ(pointsShown(), 11);
+
+    // Ticks alone draw nothing: the drawing waits for the next frame.
+    const std::uint64_t drawings = window->drawings();
+    Tick(5);
+    EXPECT_EQ(window->drawings(), drawings);
+    EXPECT_EQ(pointsShown(), 11);
+    waitFrames();
+    EXPECT_EQ(pointsShown(), 16);
+    // Nothing new, nothing drawn.
+    const std::uint64_t idle = window->drawings();
+    waitFrames();
+    EXPECT_EQ(window->drawings(), idle);
+
+    // After Stop the stopped run stays.
+    form->StopButtonClick();
+    waitFrames();
+    EXPECT_EQ(pointsShown(), 16);
+    EXPECT_EQ(window->runsSeen(), runs + 1);
+
+    // A new Start, even from the same seed, is a new picture.
+    StartReplay(0);
+    waitFrames();
+    EXPECT_EQ(window->runsSeen(), runs + 2);
+    EXPECT_EQ(pointsShown(), 1);
+
+    // Closed, the window draws nothing; opened again, it shows the run as it is.
+    window->close();
+    const std::uint64_t closed = window->drawings();
+    Tick(7);
+    waitFrames();
+    EXPECT_EQ(window->drawings(), closed);
+    Open();
+    EXPECT_EQ(pointsShown(), 8);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Counts the events that reach the analysis window or anything in it.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override {
+        for (QObject* o = watched; o != nullptr; o = o->parent()) {
+            if (o == window_) {
+                ++count;
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+TEST_F(AnalysisWindowTest, TheMainWindowsTickDoesNothingForTheAnalysis) {
+    AnalysisWindow* window = Open();
+    StartReplay(4);
+    QApplication::processEvents();
+    const std::uint64_t drawings = window->drawings();
+    {
+        EventCounter counter(window);
+        Tick(300);
+        EXPECT_EQ(counter.count, 0); // nothing sent to it, nothing drawn in it
+    }
+    EXPECT_EQ(window->drawings(), drawings);
+    // And the tick did its own work in full.
+    const std::vector<int> left = ReplayRun(20, 4, 300);
+    EXPECT_EQ(Child<::Label>("Sprung_zahl")->text(), QStringLiteral("Anzahl Sprünge: 300"));
+    EXPECT_EQ(Child<Gauge>("Prozent")->progress(), left.back() * 100 / 20);
+    EXPECT_EQ(Record.Jumps(), 300u);
+    EXPECT_EQ(Record.Current(), left.back());
+}
+
+TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {
+    StartReplay(2);
+    Tick(50);
+    AnalysisWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTabWidget* tabs = window->tabs();
+    for (int index = 0; index < tabs->count(); ++index) {
+        SCOPED_TRACE(index);
+        tabs->setCurrentIndex(index);
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        std::set<QWidget*> reached;
+        for (int i = 0; i < 60; ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Every control in view: buttons, spin boxes, tables, plots, the tab bar.
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QTableWidget*>(w) || qobject_cast<QChartView*>(w) ||
+                                 qobject_cast<QTabBar*>(w);
+            if (control && w->isVisible() && w->isEnabled()) {
+                EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString() << " "
+                                              << w->metaObject()->className();
+            }
+        }
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the tabs from wherever the focus is.
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+    // Escape closes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
+    StartReplay(2);
+    Tick(20);
+    AnalysisWindow* window = Open();
+    int named = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QChartView*>(w) || qobject_cast<QTableWidget*>(w)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 7); // five tabs: six plots and one table
+}
+
+TEST(AnalysisWindowSize, FitsA1366By768Screen) {
+    RunRecord empty;
+    AnalysisWindow window(empty, [] { return 20.0; });
+    // Room left for a panel of 32 pixels and a frame with a title bar.
+    EXPECT_LE(window.width(), 1366 - 16);
+    EXPECT_LE(window.height(), 768 - 32 - 40);
+    EXPECT_LE(window.minimumSizeHint().width(), 1366 - 16);
+    EXPECT_LE(window.minimumSizeHint().height(), 768 - 32 - 40);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnalysisFixture.h"
+
+#include "Export.h"
+#include "ReturnTab.h"
+
+#include "RunRecord.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QValueAxis>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// A chart panel with one blue line across it, shown.
+class ChartFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ErrorDisplay::SetPresenter([this](const QString& title, const QString& text) {
+            errors.push_back({title, text});
+        });
+        panel = std::make_unique<ChartPanel>(QStringLiteral("Eine Linie"), QStringLiteral("linie"));
+        AddValueAxis(panel->chart(), Qt::AlignBottom, QStringLiteral("x"));
+        AddValueAxis(panel->chart(), Qt::AlignLeft, QStringLiteral("y"));
+        QLineSeries* line = AddLine(panel->chart(), QStringLiteral("Linie"), LeftColour, 3);
+        line->replace(QList<QPointF>{{0, 0}, {1, 1}});
+        panel->resize(500, 360);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override {
+        panel.reset();
+        ErrorDisplay::SetPresenter(nullptr);
+    }
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    // A path that cannot be written: its folder is a regular file (root may
+    // write anywhere else).
+    QString Unwritable(const char* name) const {
+        QFile blocker(Path("a-file"));
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        return Path("a-file") + QLatin1Char('/') + QString::fromLatin1(name);
+    }
+
+    static int BluePixels(const QImage& image) {
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+            }
+        }
+        return blue;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ChartPanel> panel;
+    std::vector<ShownError> errors;
+};
+
+TEST_F(ChartFixture, PngIsThePlotAsShown) {
+    const QString path = Path("plot.png");
+    SaveChartPng(*panel->view(), path);
+    QImage image;
+    ASSERT_TRUE(image.load(path, "PNG"));
+    const qreal ratio = panel->view()->devicePixelRatioF();
+    EXPECT_EQ(image.size(), (panel->chart()->size() * ratio).toSize());
+    EXPECT_GT(BluePixels(image), 100); // the line
+}
+
+TEST_F(ChartFixture, SvgIsTheSamePlotAsVectors) {
+    const QString path = Path("plot.svg");
+    SaveChartSvg(*panel->view(), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("<title>Eine Linie</title>"));
+    EXPECT_TRUE(svg.contains("<polyline") || svg.contains("<path")); // drawn as vectors
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid());
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_GT(BluePixels(image), 100);
+}
+
+TEST_F(ChartFixture, CsvIsTheRunReplayedFromItsSeed) {
+    const QString path = Path("run.csv");
+    ASSERT_TRUE(SaveRunCsv(path, 20, 1000, 0));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 1002);
+    EXPECT_EQ(lines[0], "jump,left,right,left_percent,expected_left,sd_left,entropy");
+    const std::vector<int> left = ReplayRun(20, 0, 1000);
+    for (int t = 0; t <= 1000; ++t) {
+        const QList<QByteArray> cells = lines[t + 1].split(',');
+        ASSERT_EQ(cells.size(), 7) << t;
+        ASSERT_EQ(cells[0].toInt(), t);
+        ASSERT_EQ(cells[1].toInt(), left[static_cast<std::size_t>(t)]) << t;
+        ASSERT_EQ(cells[2].toInt(), 20 - left[static_cast<std::size_t>(t)]) << t;
+    }
+}
+
+TEST_F(ChartFixture, CancelledCsvLeavesNoFile) {
+    const QString path = Path("run.csv");
+    const std::atomic<bool> cancel{true};
+    EXPECT_FALSE(SaveRunCsv(path, 1000, 1'000'000, 5, &cancel));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()); // no temporary file either
+}
+
+TEST_F(ChartFixture, UnwritablePlacesThrowAndLeaveNoFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> save;
+    };
+    const std::vector<Case> cases = {
+        {"png", [this](const QString& p) { SaveChartPng(*panel->view(), p); }},
+        {"svg", [this](const QString& p) { SaveChartSvg(*panel->view(), p); }},
+        {"csv", [](const QString& p) { SaveRunCsv(p, 20, 100, 1); }},
+    };
+    for (const Case& c : cases) {
+        for (const QString& path :
+             {Unwritable("plot"), QStringLiteral("/proc/kormelauf-%1").arg(QLatin1String(c.what))}) {
+            SCOPED_TRACE(path.toStdString());
+            try {
+                c.save(path);
+                ADD_FAILURE() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nicht gespeichert")));
+            }
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+}
+
+// The file dialog that a save button opened.
+QFileDialog* SaveDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ChartFixture, SaveButtonsAskForANameAndWriteThere) {
+    struct Case {
+        const char* button;
+        const char* file;
+        const char* format;
+    };
+    for (const Case& c : {Case{"SavePng", "chosen", "PNG"}, Case{"SaveSvg", "chosen", "SVG"}}) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(c.button)), Qt::LeftButton);
+        QFileDialog* dialog = SaveDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile(Path(c.file)); // the suffix comes from the dialog
+        static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+        const QString written = Path(c.file) + QLatin1Char('.') + QString::fromLatin1(c.format).toLower();
+        EXPECT_TRUE(QFile::exists(written));
+        QImage image;
+        if (QLatin1String(c.format) == QLatin1String("PNG")) {
+            EXPECT_TRUE(image.load(written, c.format));
+        } else {
+            EXPECT_TRUE(QSvgRenderer(written).isValid());
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ChartFixture, SaveIntoAnUnwritablePlaceShowsTheErrorBox) {
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("SavePng")), Qt::LeftButton);
+    QFileDialog* dialog = SaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    const QString path = Unwritable("plot.png");
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("„%1“ konnte nicht gespeichert werden: ").arg(path)))
+        << errors[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+class RunExport : public AnalysisFixture {};
+
+TEST_F(RunExport, TheWindowWritesTheRunAsCsvInTheBackground) {
+    StartReplay(0);
+    Tick(500);
+    AnalysisWindow* window = Open();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lauf.csv"));
+    QSignalSpy saved(window, &AnalysisWindow::runCsvSaved);
+    window->saveRunCsv(path);
+    ASSERT_TRUE(saved.wait(10000));
+    EXPECT_EQ(saved.at(0).at(0).toString(), path);
+    EXPECT_FALSE(window->isSavingCsv());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 502); // the header and jumps 0..500
+    for (std::size_t t = 0; t < Record.Series().size(); ++t) {
+        ASSERT_EQ(lines[static_cast<qsizetype>(t) + 1].split(',')[1].toInt(), Record.Series()[t]) << t;
+    }
+
+    // Into a place that cannot be written: the error box, and no file.
+    const QString blocked = folder.filePath(QStringLiteral("lauf.csv/neu.csv")); // lauf.csv is a file
+    window->saveRunCsv(blocked);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return errors.size() == 1; }, 10000));
+    EXPECT_TRUE(errors[0].text.contains(blocked));
+    EXPECT_FALSE(QFile::exists(blocked));
+    EXPECT_FALSE(window->isSavingCsv());
+}
+
+} // namespace

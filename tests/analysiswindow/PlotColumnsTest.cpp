@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlotColumns.h"
+
+#include "FlohModell.h"
+#include "RunRecord.h"
+#include "Theory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<int> Replay(int fleas, std::uint32_t seed, std::uint64_t jumps) {
+    FlohModell model{};
+    model.StartRun(fleas, seed);
+    std::vector<int> left{0};
+    left.reserve(static_cast<std::size_t>(jumps) + 1);
+    for (std::uint64_t t = 0; t < jumps; ++t) {
+        left.push_back(model.Jump().left);
+    }
+    return left;
+}
+
+TEST(ColumnSpans, CoverEveryJumpOnceInNearlyEqualSpans) {
+    struct Case {
+        std::uint64_t jumps;
+        int columns;
+    };
+    for (const Case c : {Case{0, 800}, Case{5, 800}, Case{799, 800}, Case{800, 800}, Case{801, 800},
+                         Case{10'000'000, 1123}, Case{std::uint64_t{1} << 40, 3000}, Case{17, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.jumps << " jumps, " << c.columns << " columns");
+        const std::vector<ColumnSpan> spans = ColumnSpans(c.jumps, c.columns);
+        const std::uint64_t count = c.jumps + 1;
+        ASSERT_EQ(spans.size(), std::min<std::uint64_t>(count, std::max(c.columns, 1)));
+        EXPECT_EQ(spans.front().from, 0u);
+        EXPECT_EQ(spans.back().to, count);
+        std::uint64_t shortest = UINT64_MAX, longest = 0;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            ASSERT_LT(spans[i].from, spans[i].to);
+            if (i > 0) {
+                ASSERT_EQ(spans[i].from, spans[i - 1].to);
+            }
+            shortest = std::min(shortest, spans[i].to - spans[i].from);
+            longest = std::max(longest, spans[i].to - spans[i].from);
+        }
+        EXPECT_LE(longest - shortest, 1u);
+    }
+}
+
+// A record of a replayed run, kept in full or, past `fullSeries`, in blocks.
+struct RecordedRun {
+    RecordedRun(int fleas, std::uint32_t seed, std::uint64_t jumps, std::uint64_t fullSeries)
+        : left(Replay(fleas, seed, jumps)), record(fullSeries, 64) {
+        record.Begin(fleas, seed);
+        for (std::size_t t = 1; t < left.size(); ++t) {
+            record.Add(left[t]);
+        }
+    }
+    std::vector<int> left;
+    RunRecord record;
+};
+
+TEST(Envelopes, HoldTheExtremesOfEachSpanOfTheFullSeries) {
+    const int fleas = 30;
+    RecordedRun run(fleas, 3, 50'000, RunRecord::FullSeriesLimit);
+    const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 701);
+    const std::vector<Envelope> share = ShareEnvelope(run.record, spans);
+    const std::vector<Envelope> entropy = EntropyEnvelope(run.record, spans);
+    ASSERT_EQ(share.size(), spans.size());
+    ASSERT_EQ(entropy.size(), spans.size());
+    for (std::size_t c = 0; c < spans.size(); ++c) {
+        const auto begin = run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].from);
+        const auto end = run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].to);
+        const auto [low, high] = std::minmax_element(begin, end);
+        double entropyLow = INFINITY, entropyHigh = -INFINITY;
+        for (auto it = begin; it != end; ++it) {
+            entropyLow = std::min(entropyLow, SplitEntropy(fleas, *it));
+            entropyHigh = std::max(entropyHigh, SplitEntropy(fleas, *it));
+        }
+        ASSERT_EQ(share[c].from, spans[c].from);
+        ASSERT_DOUBLE_EQ(share[c].low, 100.0 * *low / fleas) << c;
+        ASSERT_DOUBLE_EQ(share[c].high, 100.0 * *high / fleas) << c;
+        // Over a span the split passes every value between its extremes, so
+        // the entropy's extremes follow from them.
+        ASSERT_DOUBLE_EQ(entropy[c].low, entropyLow) << c;
+        ASSERT_DOUBLE_EQ(entropy[c].high, entropyHigh) << c;
+    }
+}
+
+TEST(Envelopes, PastTheFullSeriesStillEncloseEverySpan) {
+    const int fleas = 12;
+    RecordedRun run(fleas, 9, 200'000, 4096); // kept in blocks after 4096 jumps
+    ASSERT_FALSE(run.record.HasFullSeries());
+    const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 500);
+    const std::vector<Envelope> share = ShareEnvelope(run.record, spans);
+    for (std::size_t c = 0; c < spans.size(); ++c) {
+        const auto [low, high] = std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].from),
+                                                     run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].to));
+        ASSERT_LE(share[c].low, 100.0 * *low / fleas) << c;
+        ASSERT_GE(share[c].high, 100.0 * *high / fleas) << c;
+    }
+}
+
+TEST(ExpectedEntropyCurve, FollowsTheExactLawAndThenItsTwoJumpCycle) {
+    for (int fleas : {2, 3, 10, 51}) {
+        SCOPED_TRACE(fleas);
+        const std::uint64_t jumps = 4000;
+        const std::vector<double> exact = ExpectedEntropy(fleas, jumps);
+        ExpectedEntropyCurve curve(fleas);
+        for (std::uint64_t t = 0; t <= jumps; ++t) {
+            ASSERT_NEAR(curve.At(t), exact[t], 1e-12 * std::max(1.0, exact[t])) << t;
+        }
+        // Settled long before 10^9 jumps: the parity of t picks the value.
+        EXPECT_TRUE(curve.Settled());
+        EXPECT_NEAR(curve.At(1'000'000'000), exact[jumps], 1e-12 * exact[jumps]);
+        EXPECT_NEAR(curve.At(1'000'000'001), exact[jumps - 1], 1e-12 * exact[jumps]);
+
+        // Range is the min and max over the span, inside and past the
+        // computed values.
+        for (const auto& [from, to] : {std::pair<std::uint64_t, std::uint64_t>{0, 1}, {0, 7}, {3, 40},
+                                      {1000, 1001}, {100, 3999}, {3998, 1'000'000}}) {
+            double low = INFINITY, high = -INFINITY;
+            for (std::uint64_t t = from; t < std::min<std::uint64_t>(to, jumps + 1); ++t) {
+                low = std::min(low, exact[t]);
+                high = std::max(high, exact[t]);
+            }
+            const auto [gotLow, gotHigh] = curve.Range(from, to);
+            EXPECT_NEAR(gotLow, low, 1e-12 * std::max(1.0, high)) << from << ".." << to;
+            EXPECT_NEAR(gotHigh, high, 1e-12 * std::max(1.0, high)) << from << ".." << to;
+        }
+    }
+}
+
+TEST(ExpectedEntropyCurve, KeepsOnlyWhatChangesForAThousandFleas) {
+    ExpectedEntropyCurve curve(1000);
+    const double late = curve.At(10'000'000);
+    EXPECT_TRUE(curve.Settled());
+    // (N/4) ln N + 25 N jumps at most: some 27 000 values, not ten million.
+    EXPECT_LE(curve.Computed(), 27'000u);
+    EXPECT_NEAR(late, MaxEntropy(1000) - 0.5, 0.05); // ln C(N, L) about its maximum less 1/2
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Texts.h"
+
+#include "Agreement.h"
+#include "Theory.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Numbers as a German desktop writes them.
+class GermanTexts : public ::testing::Test {
+public:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(GermanTexts, JumpCounts) {
+    struct Case {
+        DecimalPower jumps;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{AsDecimalPower(0), "0 Sprünge"},
+             Case{AsDecimalPower(1), "1 Sprung"},
+             Case{AsDecimalPower(5.6881), "5,7 Sprünge"},
+             Case{AsDecimalPower(0.5), "0,50 Sprünge"},
+             Case{AsDecimalPower(1048576), "1.048.576 Sprünge"},
+             Case{KacReturnTime(20, 10), "5,7 Sprünge"},
+             Case{KacReturnTime(1000, 0), "1,1·10³⁰¹ Sprünge"},
+             Case{KacReturnTime(1000, 1), "1,1·10²⁹⁸ Sprünge"},
+             Case{AsDecimalPower(9.96e15), "1·10¹⁶ Sprünge"},
+         }) {
+        EXPECT_EQ(JumpsText(c.jumps), QString::fromUtf8(c.text)) << c.text;
+    }
+    EXPECT_EQ(JumpsDative(1), QStringLiteral("1 Sprung"));
+    EXPECT_EQ(JumpsDative(20000), QStringLiteral("20.000 Sprüngen"));
+}
+
+TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
+    struct Case {
+        DecimalPower jumps;
+        double perSecond;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{AsDecimalPower(10), 20, "0,50 Sekunden"},
+             Case{AsDecimalPower(20), 20, "1 Sekunde"},
+             Case{AsDecimalPower(90), 1, "1,5 Minuten"},
+             Case{AsDecimalPower(3600), 1, "1 Stunde"},
+             Case{AsDecimalPower(1048576), 20, "15 Stunden"},
+             Case{AsDecimalPower(86400 * 3.5), 1, "3,5 Tage"},
+             Case{AsDecimalPower(365.25 * 86400 * 2e6), 1, "2·10⁶ Jahre"},
+             // The whole way back to the start at the fastest pace.
+             Case{KacReturnTime(1000, 0), 1000, "3,4·10²⁹⁰ Jahre"},
+             Case{AsDecimalPower(5), 0, "–"},
+         }) {
+        EXPECT_EQ(DurationText(c.jumps, c.perSecond), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST_F(GermanTexts, ChiSquareAndPValues) {
+    EXPECT_EQ(ChiSquareText({8.314, 6, 0.2158}), QStringLiteral("χ² = 8,31 bei 6 Freiheitsgraden, p = 0,22"));
+    EXPECT_EQ(ChiSquareText({0.5, 1, 0.4795}), QStringLiteral("χ² = 0,50 bei 1 Freiheitsgrad, p = 0,48"));
+    EXPECT_EQ(PValueText(0.0031), QStringLiteral("3,1·10⁻³"));
+    EXPECT_EQ(PValueText(1e-300), QStringLiteral("< 10⁻¹⁰⁰"));
+    EXPECT_EQ(PowerOfTen(-12), QStringLiteral("10⁻¹²"));
+}
+
+TEST(CLocaleTexts, UseNoGroupingAndAFullStop) {
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(JumpsText(AsDecimalPower(1048576)), QStringLiteral("1048576 Sprünge"));
+    EXPECT_EQ(DurationText(AsDecimalPower(90), 1), QStringLiteral("1.5 Minuten"));
+}
+
+} // namespace
