@@ -1,7 +1,7 @@
 #include "Borvendel.h"
 
 #include "ErrorDisplay.h"
-#include "JpegPicture.h"
+#include "JpegImage.h"
 #include "Timer.h"
 
 #include "FlohModell.h"
@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/insect.ico")));
     Image1->setSvg(Resource(QStringLiteral(":/dog-left.svg")));
     Image2->setSvg(Resource(QStringLiteral(":/dog-right.svg")));
-    Image3->setImage(DecodeJpeg(Resource(QStringLiteral(":/flea.jpg"))));
+    Image3->setImage(ReadJpeg(Resource(QStringLiteral(":/flea.jpg"))));
 
     SprungTimer = new Timer(this);
     SprungTimer->setObjectName(QStringLiteral("SprungTimer"));
