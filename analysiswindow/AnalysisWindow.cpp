@@ -43,10 +43,12 @@ struct AnalysisWindow::CsvWork {
 AnalysisWindow::AnalysisWindow(std::function<double()> pace, QWidget* parent)
     : AnalysisWindow(Record, std::move(pace), parent) {}
 
-AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> pace, QWidget* parent)
+AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> pace,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window), record_(record), pace_(std::move(pace)), tabs_(new QTabWidget),
       history_(new HistoryTab(record)), distribution_(new DistributionTab(record)),
-      entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)), ensemble_(new EnsembleTab),
+      entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)),
+      ensemble_(new EnsembleTab),
       saveCsv_(new QPushButton(QStringLiteral("Lauf als CSV speichern…"))) {
     setObjectName(QStringLiteral("Analyse"));
     setWindowTitle(QStringLiteral("Kormelauf – Analyse"));
@@ -60,11 +62,13 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     tabs_->addTab(returns_, QStringLiteral("&Wiederkehr"));
     tabs_->addTab(ensemble_, QStringLiteral("Ense&mble"));
     runTabs_ = {history_, distribution_, entropy_, returns_};
-    connect(tabs_, &QTabWidget::currentChanged, this, ErrorDisplay::Guard([this](int) { frame(); }));
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            ErrorDisplay::Guard([this](int) { frame(); }));
 
     saveCsv_->setObjectName(QStringLiteral("SaveCsv"));
-    saveCsv_->setToolTip(QStringLiteral("Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern "
-                                        "(wie „kormelauf --simulate“)"));
+    saveCsv_->setToolTip(
+        QStringLiteral("Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern "
+                       "(wie „kormelauf --simulate“)"));
     connect(saveCsv_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] {
                 if (!record_.Started()) {
                     throw std::runtime_error("Noch kein Lauf: Es gibt nichts zu speichern.");

@@ -34,7 +34,8 @@ public:
     // `pace`: the main window's jumps per second, for the times on the
     // "Wiederkehr" tab.
     explicit AnalysisWindow(std::function<double()> pace, QWidget* parent = nullptr);
-    AnalysisWindow(const RunRecord& record, std::function<double()> pace, QWidget* parent = nullptr);
+    AnalysisWindow(const RunRecord& record, std::function<double()> pace,
+                   QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
     // Shows the window (or brings it to the front) with the current run.
@@ -90,9 +91,9 @@ private:
     EnsembleTab* ensemble_;
     QPushButton* saveCsv_;
     std::array<RunTab*, 4> runTabs_{};
-    std::array<State, 4> drawn_{};      // per run tab, what it shows
-    std::array<bool, 4> drawnValid_{};  // false: draw at the next frame
-    State last_;                        // at the last frame
+    std::array<State, 4> drawn_{};     // per run tab, what it shows
+    std::array<bool, 4> drawnValid_{}; // false: draw at the next frame
+    State last_;                       // at the last frame
     std::uint64_t runs_ = 0;
     std::uint64_t drawings_ = 0;
     QTimer frameTimer_;

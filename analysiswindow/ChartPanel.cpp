@@ -36,13 +36,15 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     png->setToolTip(QStringLiteral("Dieses Diagramm als Bild (PNG) speichern"));
     svg->setToolTip(QStringLiteral("Dieses Diagramm als Vektorgrafik (SVG) speichern"));
     connect(png, &QPushButton::clicked, this, [this] {
-        AskSaveFileName(this, QStringLiteral("Diagramm als PNG speichern"), fileStem_ + QStringLiteral(".png"),
-                        QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
+        AskSaveFileName(this, QStringLiteral("Diagramm als PNG speichern"),
+                        fileStem_ + QStringLiteral(".png"), QStringLiteral("PNG-Bilder (*.png)"),
+                        QStringLiteral("png"),
                         [this](const QString& path) { SaveChartPng(*view_, path); });
     });
     connect(svg, &QPushButton::clicked, this, [this] {
-        AskSaveFileName(this, QStringLiteral("Diagramm als SVG speichern"), fileStem_ + QStringLiteral(".svg"),
-                        QStringLiteral("SVG-Grafiken (*.svg)"), QStringLiteral("svg"),
+        AskSaveFileName(this, QStringLiteral("Diagramm als SVG speichern"),
+                        fileStem_ + QStringLiteral(".svg"), QStringLiteral("SVG-Grafiken (*.svg)"),
+                        QStringLiteral("svg"),
                         [this](const QString& path) { SaveChartSvg(*view_, path); });
     });
 
@@ -82,7 +84,8 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks) {
     const double power = std::pow(10.0, std::floor(std::log10((high - low) / wanted)));
     double step = power;
     for (double factor : {2.0, 5.0, 10.0}) {
-        if (std::fabs((high - low) / (factor * power) - wanted) < std::fabs((high - low) / step - wanted)) {
+        if (std::fabs((high - low) / (factor * power) - wanted) <
+            std::fabs((high - low) / step - wanted)) {
             step = factor * power;
         }
     }

@@ -52,12 +52,17 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
         const std::vector<std::uint64_t>& time = r.TimeAtAfterBurnIn();
         const std::uint64_t total = std::accumulate(time.begin(), time.end(), std::uint64_t{0});
         const double observed =
-            total > 0 ? 100.0 * static_cast<double>(time[static_cast<std::size_t>(k)]) / static_cast<double>(total) : 0.0;
-        const double law = k < static_cast<int>(stationary_.size()) ? 100 * stationary_[static_cast<std::size_t>(k)] : 0.0;
-        return QStringLiteral("%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %")
+            total > 0 ? 100.0 * static_cast<double>(time[static_cast<std::size_t>(k)]) /
+                            static_cast<double>(total)
+                      : 0.0;
+        const double law = k < static_cast<int>(stationary_.size())
+                               ? 100 * stationary_[static_cast<std::size_t>(k)]
+                               : 0.0;
+        return QStringLiteral(
+                   "%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %")
             .arg(QString::number(k), DecimalNumber(observed, 2), DecimalNumber(law, 2));
     };
-        SetPointTips(law_, tip);
+    SetPointTips(law_, tip);
     SetPointTips(bars_, tip);
 
     burnIn_->setObjectName(QStringLiteral("BurnIn"));
@@ -102,7 +107,8 @@ void DistributionTab::draw() {
     double highest = 0;
     for (int k = first; k <= last; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const double share = total > 0 ? 100.0 * static_cast<double>(time[i]) / static_cast<double>(total) : 0.0;
+        const double share =
+            total > 0 ? 100.0 * static_cast<double>(time[i]) / static_cast<double>(total) : 0.0;
         tops.append({k - BarHalfWidth, 0});
         tops.append({k - BarHalfWidth, share});
         tops.append({k + BarHalfWidth, share});
@@ -119,17 +125,20 @@ void DistributionTab::draw() {
     const std::uint64_t burnIn = r.BurnIn();
     const QString rule = QStringLiteral("(N/4)·ln N + N für N = %1").arg(n);
     if (total == 0) {
-        burnIn_->setText(QStringLiteral("Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; "
-                                        "der Lauf steht bei Sprung %4.")
-                             .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps())));
-        agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
+        burnIn_->setText(
+            QStringLiteral("Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; "
+                           "der Lauf steht bei Sprung %4.")
+                .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps())));
+        agreement_->setText(
+            QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
     } else {
         burnIn_->setText(QStringLiteral("Einschwingzeit: %1 (%2) zählen nicht; gezählt sind die "
                                         "Zeitpunkte %3 bis %4, %5 Werte.")
-                             .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps()),
-                                  WholeNumber(total)));
+                             .arg(JumpsText(burnIn), rule, WholeNumber(burnIn),
+                                  WholeNumber(r.Jumps()), WholeNumber(total)));
         agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") +
                             ChiSquareText(CorrelatedAgreement(time, n)));
     }
-    panel_->view()->setAccessibleDescription(burnIn_->text() + QLatin1Char(' ') + agreement_->text());
+    panel_->view()->setAccessibleDescription(burnIn_->text() + QLatin1Char(' ') +
+                                             agreement_->text());
 }

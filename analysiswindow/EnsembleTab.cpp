@@ -61,8 +61,7 @@ unsigned EnsembleTab::WorkerThreads() {
 }
 
 EnsembleTab::EnsembleTab(QWidget* parent)
-    : QWidget(parent),
-      fleas_(SpinBox("Fleas", 2, 1000, 20, QStringLiteral(" Flöhe"))),
+    : QWidget(parent), fleas_(SpinBox("Fleas", 2, 1000, 20, QStringLiteral(" Flöhe"))),
       runs_(SpinBox("Runs", 2, 100000, 1000, QStringLiteral(" Läufe"))),
       jumps_(SpinBox("Jumps", 1, 1000000, 100, QStringLiteral(" Sprünge"))),
       startButton_(new QPushButton(QStringLiteral("Ensemble starten"))),
@@ -97,13 +96,15 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     status_->setText(QStringLiteral("Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. "
                                     "M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe "
                                     "rechts), im Hintergrund auf %1 gerechnet.")
-                         .arg(WorkerThreads() == 1 ? QStringLiteral("einem Thread")
-                                                   : QStringLiteral("%1 Threads").arg(WorkerThreads())));
+                         .arg(WorkerThreads() == 1
+                                  ? QStringLiteral("einem Thread")
+                                  : QStringLiteral("%1 Threads").arg(WorkerThreads())));
 
     // The distribution of L_T: bars for the runs, points for p_T.
     QChart* chart = distribution_->chart();
     chart->setTitle(QStringLiteral("Flöhe links nach T Sprüngen"));
-    distributionX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links nach T Sprüngen (k)"));
+    distributionX_ =
+        AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links nach T Sprüngen (k)"));
     distributionY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Läufe (%)"));
     barTops_ = new QLineSeries(this);
     barBase_ = new QLineSeries(this);
@@ -131,8 +132,10 @@ EnsembleTab::EnsembleTab(QWidget* parent)
         const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, settings_.fleas);
         const auto i = static_cast<std::size_t>(k);
         return QStringLiteral("%1 links: %2 von %3 Läufen (%4 %), exakt %5 %")
-            .arg(QString::number(k), WholeNumber(result_.finalCounts[i]), WholeNumber(settings_.runs),
-                 DecimalNumber(100.0 * static_cast<double>(result_.finalCounts[i]) / settings_.runs, 2),
+            .arg(QString::number(k), WholeNumber(result_.finalCounts[i]),
+                 WholeNumber(settings_.runs),
+                 DecimalNumber(100.0 * static_cast<double>(result_.finalCounts[i]) / settings_.runs,
+                               2),
                  DecimalNumber(100 * exactLaw_[i], 2));
     };
     SetPointTips(bars_, lawTip);
@@ -172,7 +175,8 @@ EnsembleTab::EnsembleTab(QWidget* parent)
 
     connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(this, &EnsembleTab::progressed, progress_, &QProgressBar::setValue, Qt::QueuedConnection);
+    connect(this, &EnsembleTab::progressed, progress_, &QProgressBar::setValue,
+            Qt::QueuedConnection);
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(new QLabel(QStringLiteral("N:")));
@@ -230,7 +234,8 @@ void EnsembleTab::start(std::uint32_t seed) {
         LowerThisThreadsPriority();
         try {
             work->result = RunEnsemble(
-                work->settings, [this](double done) { emit progressed(static_cast<int>(done * 1000)); },
+                work->settings,
+                [this](double done) { emit progressed(static_cast<int>(done * 1000)); },
                 &cancelFlag_);
         } catch (...) {
             work->error = std::current_exception();
@@ -279,7 +284,8 @@ void EnsembleTab::Finish() {
     }
     if (work->result.cancelled) {
         progress_->setValue(0);
-        status_->setText(QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble."));
+        status_->setText(
+            QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble."));
         return;
     }
     progress_->setValue(1000);
@@ -334,7 +340,8 @@ void EnsembleTab::Show() {
     for (const ColumnSpan& span : ColumnSpans(t, columns)) {
         const auto x = static_cast<double>(span.from);
         const auto begin = result_.mean.begin() + static_cast<std::ptrdiff_t>(span.from);
-        const auto [low, high] = std::minmax_element(begin, result_.mean.begin() + static_cast<std::ptrdiff_t>(span.to));
+        const auto [low, high] =
+            std::minmax_element(begin, result_.mean.begin() + static_cast<std::ptrdiff_t>(span.to));
         mean.append({x, *low});
         if (span.to - span.from > 1) {
             mean.append({x, *high});
@@ -356,20 +363,25 @@ void EnsembleTab::Show() {
     parity_->setText(QStringLiteral("Parität: L_T hat die Parität von T = %1, also ist nur eine "
                                     "%2 Zahl von Flöhen links möglich; p_T ist bei den anderen "
                                     "Aufteilungen 0 und strebt nie gegen das Binomialgesetz.")
-                         .arg(WholeNumber(t), t % 2 == 0 ? QStringLiteral("gerade") : QStringLiteral("ungerade")));
+                         .arg(WholeNumber(t),
+                              t % 2 == 0 ? QStringLiteral("gerade") : QStringLiteral("ungerade")));
     const double z = MeanZScore(result_.mean[static_cast<std::size_t>(t)], runs,
-                                ExpectedLeft(n, static_cast<double>(t)), VarianceLeft(n, static_cast<double>(t)));
+                                ExpectedLeft(n, static_cast<double>(t)),
+                                VarianceLeft(n, static_cast<double>(t)));
     zScore_->setText(QStringLiteral("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
                                     "der Ensembles, die der Theorie folgen).")
                          .arg(DecimalNumber(result_.mean[static_cast<std::size_t>(t)], 3),
-                              DecimalNumber(ExpectedLeft(n, static_cast<double>(t)), 3), DecimalNumber(z, 2)));
+                              DecimalNumber(ExpectedLeft(n, static_cast<double>(t)), 3),
+                              DecimalNumber(z, 2)));
     const ChiSquare chi = PooledChiSquare(result_.finalCounts, exactLaw_, static_cast<int>(t % 2));
     chiSquare_->setText(
         chi.degreesOfFreedom > 0
             ? QStringLiteral("L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 "
-                             "erwarteten Läufen zusammengefasst): ") + ChiSquareText(chi)
+                             "erwarteten Läufen zusammengefasst): ") +
+                  ChiSquareText(chi)
             : QStringLiteral("L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen "
                              "Chi-Quadrat-Test."));
-    distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') + chiSquare_->text());
+    distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') +
+                                                    chiSquare_->text());
     mean_->view()->setAccessibleDescription(zScore_->text());
 }

@@ -38,17 +38,19 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
     chart->setTitle(QStringLiteral("Entropie der Aufteilung, ln C(N, L)"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge"));
     y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("ln C(N, L)"));
-    maximum_ = AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
+    maximum_ =
+        AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
     maximum_->setObjectName(QStringLiteral("Maximum"));
     run_ = AddLine(chart, QStringLiteral("Dieser Lauf: ln C(N, L)"), LeftColour, 1);
     run_->setObjectName(QStringLiteral("Run"));
-    expected_ = AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
+    expected_ =
+        AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
     expected_->setObjectName(QStringLiteral("Expected"));
 
     SetPointTips(run_, [this](const QPointF& point) {
         const RunRecord& r = this->record();
-        const auto t = static_cast<std::uint64_t>(std::clamp(std::llround(point.x()), 0LL,
-                                                             static_cast<long long>(r.Jumps())));
+        const auto t = static_cast<std::uint64_t>(
+            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(r.Jumps())));
         const RunRecord::MinMax range = r.Range(t, t + 1);
         if (range.min == range.max) {
             return QStringLiteral("Sprung %1: %2 links, ln C(%3, %2) = %4")
@@ -113,8 +115,8 @@ void EntropyTab::draw() {
     summary_->setText(QStringLiteral("Jetzt %1 links: ln C(%2, %1) = %3. Maximum bei %4 links: "
                                      "ln C(%2, %4) = %5. Erwartungswert nach %6: %7.")
                           .arg(QString::number(r.Current()), QString::number(n),
-                               DecimalNumber(SplitEntropy(n, r.Current()), 3), QString::number(n / 2),
-                               DecimalNumber(maximum, 3), JumpsDative(jumps),
-                               DecimalNumber(curve_->At(jumps), 3)));
+                               DecimalNumber(SplitEntropy(n, r.Current()), 3),
+                               QString::number(n / 2), DecimalNumber(maximum, 3),
+                               JumpsDative(jumps), DecimalNumber(curve_->At(jumps), 3)));
     panel_->view()->setAccessibleDescription(summary_->text());
 }

@@ -58,8 +58,8 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
 
     SetPointTips(run_, [this](const QPointF& point) {
         const RunRecord& r = this->record();
-        const auto t = static_cast<std::uint64_t>(std::clamp(std::llround(point.x()), 0LL,
-                                                             static_cast<long long>(r.Jumps())));
+        const auto t = static_cast<std::uint64_t>(
+            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(r.Jumps())));
         const RunRecord::MinMax range = r.Range(t, t + 1);
         if (range.min == range.max) {
             return QStringLiteral("Sprung %1: %2 von %3 Flöhen links (%4 %)")
@@ -136,7 +136,8 @@ void HistoryTab::draw() {
                        "(Erwartungswert ± Standardabweichung). Auf lange Sicht: %8 ± %9.")
             .arg(QString::number(n), JumpsText(jumps), QString::number(r.Current()),
                  DecimalNumber(100.0 * r.Current() / n, 1), JumpsDative(jumps),
-                 DecimalNumber(ExpectedLeft(n, t), 2), DecimalNumber(std::sqrt(VarianceLeft(n, t)), 2),
-                 DecimalNumber(n / 2.0, 1), DecimalNumber(std::sqrt(n) / 2, 2)));
+                 DecimalNumber(ExpectedLeft(n, t), 2),
+                 DecimalNumber(std::sqrt(VarianceLeft(n, t)), 2), DecimalNumber(n / 2.0, 1),
+                 DecimalNumber(std::sqrt(n) / 2, 2)));
     panel_->view()->setAccessibleDescription(summary_->text());
 }

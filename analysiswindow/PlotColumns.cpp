@@ -31,7 +31,8 @@ std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<C
     return result;
 }
 
-std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans) {
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record,
+                                      const std::vector<ColumnSpan>& spans) {
     std::vector<Envelope> result;
     result.reserve(spans.size());
     const int fleas = record.Fleas();
@@ -39,7 +40,8 @@ std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector
         const RunRecord::MinMax range = record.Range(span.from, span.to);
         // ln C(N, k) rises up to k = N/2 and falls beyond: its largest value
         // on [min, max] is at the point of the span nearest to N/2.
-        const int nearest = std::clamp(fleas / 2, static_cast<int>(range.min), static_cast<int>(range.max));
+        const int nearest =
+            std::clamp(fleas / 2, static_cast<int>(range.min), static_cast<int>(range.max));
         result.push_back({span.from,
                           std::min(SplitEntropy(fleas, range.min), SplitEntropy(fleas, range.max)),
                           SplitEntropy(fleas, nearest)});
@@ -95,7 +97,8 @@ std::pair<double, double> ExpectedEntropyCurve::Range(std::uint64_t from, std::u
         high = std::max(high, values_[static_cast<std::size_t>(t)]);
     }
     // Past the stored values the curve repeats; two of them cover both parities.
-    for (std::uint64_t t = std::max(stored, from + 1); t < std::min(to, std::max(stored, from + 1) + 2); ++t) {
+    for (std::uint64_t t = std::max(stored, from + 1);
+         t < std::min(to, std::max(stored, from + 1) + 2); ++t) {
         const double v = At(t);
         low = std::min(low, v);
         high = std::max(high, v);

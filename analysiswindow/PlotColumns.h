@@ -29,7 +29,8 @@ std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<C
 // Per span, the entropy ln C(N, L_t) of the record's run: the largest at
 // the split nearest to N/2 that the span reached, the smallest at one of
 // its extremes.
-std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans);
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record,
+                                      const std::vector<ColumnSpan>& spans);
 
 // E[ln C(N, L_t)] for any t, computed from the exact law as far as it
 // changes and kept: the law settles to two alternating values (one per

@@ -59,11 +59,13 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
                                            "nach Kac und in diesem Lauf"),
                             QStringLiteral("kormelauf-wiederkehr"))) {
     table_->setObjectName(QStringLiteral("Returns"));
-    table_->setAccessibleName(QStringLiteral("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Aufteilung"),
-                                       QStringLiteral("Mittlere Wiederkehrzeit\nnach Kac, 2ᴺ / C(N, k)"),
-                                       QStringLiteral("in Zeit"), QStringLiteral("Rückkehren\nin diesem Lauf"),
-                                       QStringLiteral("Mittlere Wiederkehrzeit\nin diesem Lauf")});
+    table_->setAccessibleName(
+        QStringLiteral("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Aufteilung"),
+         QStringLiteral("Mittlere Wiederkehrzeit\nnach Kac, 2ᴺ / C(N, k)"),
+         QStringLiteral("in Zeit"), QStringLiteral("Rückkehren\nin diesem Lauf"),
+         QStringLiteral("Mittlere Wiederkehrzeit\nin diesem Lauf")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,8 +115,9 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
         if (returns > 0) {
             text += QStringLiteral("; in diesem Lauf %1 Rückkehren, im Mittel nach %2")
                         .arg(WholeNumber(returns),
-                             JumpsDative(static_cast<std::uint64_t>(std::llround(
-                                 static_cast<double>(r.ReturnLengthSum()[i]) / static_cast<double>(returns)))));
+                             JumpsDative(static_cast<std::uint64_t>(
+                                 std::llround(static_cast<double>(r.ReturnLengthSum()[i]) /
+                                              static_cast<double>(returns)))));
         }
         return text;
     };
@@ -139,14 +142,17 @@ void ReturnTab::draw() {
     const int even = n / 2;
 
     table_->setHorizontalHeaderItem(
-        TimeColumn, new QTableWidgetItem(QStringLiteral("in Zeit, bei %1\nSprüngen pro Sekunde")
-                                             .arg(DecimalNumber(perSecond, perSecond == std::floor(perSecond) ? 0 : 1))));
+        TimeColumn,
+        new QTableWidgetItem(
+            QStringLiteral("in Zeit, bei %1\nSprüngen pro Sekunde")
+                .arg(DecimalNumber(perSecond, perSecond == std::floor(perSecond) ? 0 : 1))));
     const struct {
         QString name;
         int k;
     } rows[] = {
         {QStringLiteral("Start: %1 links").arg(0), 0},
-        {(n % 2 == 0 ? QStringLiteral("Gleichverteilung: %1 links") : QStringLiteral("Mitte: %1 links"))
+        {(n % 2 == 0 ? QStringLiteral("Gleichverteilung: %1 links")
+                     : QStringLiteral("Mitte: %1 links"))
              .arg(even),
          even},
         {QStringLiteral("Jetzt: %1 links").arg(r.Current()), r.Current()},
@@ -162,7 +168,7 @@ void ReturnTab::draw() {
         SetCell(table_, row, ReturnsColumn, WholeNumber(returns));
         SetCell(table_, row, ObservedColumn,
                 returns > 0 ? JumpsText(AsDecimalPower(static_cast<double>(r.ReturnLengthSum()[i]) /
-                                                  static_cast<double>(returns)))
+                                                       static_cast<double>(returns)))
                             : QStringLiteral("–"));
     }
 
@@ -171,10 +177,13 @@ void ReturnTab::draw() {
                                         "e-ten Teil.")
                              .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
     const std::int64_t reached = r.FirstVisit(even);
-    const QString expected = DecimalNumber(ExpectedFirstEvenTime(n), 1) + QStringLiteral(" Sprüngen");
-    const QString observed = reached >= 0
-                                 ? QStringLiteral("in diesem Lauf nach %1").arg(JumpsDative(static_cast<std::uint64_t>(reached)))
-                                 : QStringLiteral("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
+    const QString expected =
+        DecimalNumber(ExpectedFirstEvenTime(n), 1) + QStringLiteral(" Sprüngen");
+    const QString observed =
+        reached >= 0
+            ? QStringLiteral("in diesem Lauf nach %1")
+                  .arg(JumpsDative(static_cast<std::uint64_t>(reached)))
+            : QStringLiteral("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
     firstEven_->setText(QStringLiteral("Erstes Erreichen von %1 links: erwartet nach %2, %3.")
                             .arg(QString::number(even), expected, observed));
     seed_->setText(QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal: %2")
@@ -198,10 +207,12 @@ void ReturnTab::draw() {
     for (int k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (r.Returns()[i] > 0) {
-            observedPoints.append({static_cast<double>(k), static_cast<double>(r.ReturnLengthSum()[i]) /
-                                                               static_cast<double>(r.Returns()[i])});
+            observedPoints.append(
+                {static_cast<double>(k), static_cast<double>(r.ReturnLengthSum()[i]) /
+                                             static_cast<double>(r.Returns()[i])});
         }
     }
     observed_->replace(observedPoints);
-    panel_->view()->setAccessibleDescription(relaxation_->text() + QLatin1Char(' ') + firstEven_->text());
+    panel_->view()->setAccessibleDescription(relaxation_->text() + QLatin1Char(' ') +
+                                             firstEven_->text());
 }

@@ -12,7 +12,8 @@ QString NoRunText() {
 }
 
 RunTab::RunTab(const RunRecord& record, QWidget* parent)
-    : QStackedWidget(parent), record_(record), hint_(new QLabel(NoRunText())), content_(new QWidget) {
+    : QStackedWidget(parent), record_(record), hint_(new QLabel(NoRunText())),
+      content_(new QWidget) {
     hint_->setObjectName(QStringLiteral("NoRun"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);

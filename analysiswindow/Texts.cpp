@@ -77,7 +77,8 @@ QString LargeNumber(const DecimalPower& value, int digits, double largest) {
         const int decimals = std::max(0, digits - 1 - value.exponent);
         return DecimalNumber(value.value, decimals);
     }
-    double mantissa = std::round(value.mantissa * std::pow(10.0, digits - 1)) / std::pow(10.0, digits - 1);
+    double mantissa =
+        std::round(value.mantissa * std::pow(10.0, digits - 1)) / std::pow(10.0, digits - 1);
     int exponent = value.exponent;
     if (mantissa >= 10) {
         mantissa /= 10;
@@ -100,7 +101,8 @@ QString JumpsText(std::uint64_t jumps) {
 }
 
 QString JumpsDative(std::uint64_t jumps) {
-    return jumps == 1 ? QStringLiteral("1 Sprung") : WholeNumber(jumps) + QStringLiteral(" Sprüngen");
+    return jumps == 1 ? QStringLiteral("1 Sprung")
+                      : WholeNumber(jumps) + QStringLiteral(" Sprüngen");
 }
 
 QString DurationText(const DecimalPower& jumps, double perSecond) {
@@ -126,8 +128,7 @@ QString DurationText(const DecimalPower& jumps, double perSecond) {
             const DecimalPower amount = FromLog10(inUnit);
             const QString number = LargeNumber(amount, 2, 1e6);
             const bool one = number == QStringLiteral("1");
-            return number + QLatin1Char(' ') +
-                   QString::fromUtf16(one ? unit.one : unit.many);
+            return number + QLatin1Char(' ') + QString::fromUtf16(one ? unit.one : unit.many);
         }
     }
     return {};

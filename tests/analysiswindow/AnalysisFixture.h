@@ -36,8 +36,7 @@ inline std::vector<int> ReplayRun(int fleas, std::uint32_t seed, std::uint64_t j
 }
 
 // The series of a chart panel with the given object name.
-template <class Series = QXYSeries>
-Series* FindSeries(const ChartPanel* panel, const char* name) {
+template <class Series = QXYSeries> Series* FindSeries(const ChartPanel* panel, const char* name) {
     for (QAbstractSeries* series : panel->chart()->series()) {
         if (series->objectName() == QLatin1String(name)) {
             return qobject_cast<Series*>(series);

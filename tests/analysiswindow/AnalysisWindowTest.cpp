@@ -203,8 +203,11 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         const double m = ExpectedLeft(fleas, x), sd = std::sqrt(VarianceLeft(fleas, x));
         ASSERT_EQ(run[i], QPointF(x, 100.0 * left[t] / fleas)) << t;
         ASSERT_EQ(mean[i], QPointF(x, 100 * m / fleas)) << t;
-        ASSERT_DOUBLE_EQ(band->upperSeries()->at(i).y(), std::min(100.0, 100 * (m + 2 * sd) / fleas)) << t;
-        ASSERT_DOUBLE_EQ(band->lowerSeries()->at(i).y(), std::max(0.0, 100 * (m - 2 * sd) / fleas)) << t;
+        ASSERT_DOUBLE_EQ(band->upperSeries()->at(i).y(),
+                         std::min(100.0, 100 * (m + 2 * sd) / fleas))
+            << t;
+        ASSERT_DOUBLE_EQ(band->lowerSeries()->at(i).y(), std::max(0.0, 100 * (m - 2 * sd) / fleas))
+            << t;
     }
 
     // Verteilung: the time after the burn-in at each split, beside pi(k).
@@ -215,7 +218,8 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         counted[left[t]] += 1;
     }
     const double total = static_cast<double>(jumps - burnIn + 1);
-    const std::map<int, double> bars = BarHeights(FindSeries<QAreaSeries>(window->distributionTab()->panel(), "Bars"));
+    const std::map<int, double> bars =
+        BarHeights(FindSeries<QAreaSeries>(window->distributionTab()->panel(), "Bars"));
     for (const auto& [k, height] : bars) {
         EXPECT_DOUBLE_EQ(height, counted.count(k) ? 100 * counted[k] / total : 0.0) << k;
     }
@@ -223,7 +227,8 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         EXPECT_TRUE(bars.count(k)) << "split " << k << " left out";
     }
     const std::vector<double> law = StationaryLaw(fleas);
-    const QList<QPointF> lawPoints = FindSeries(window->distributionTab()->panel(), "Law")->points();
+    const QList<QPointF> lawPoints =
+        FindSeries(window->distributionTab()->panel(), "Law")->points();
     ASSERT_FALSE(lawPoints.isEmpty());
     for (const QPointF& p : lawPoints) {
         EXPECT_DOUBLE_EQ(p.y(), 100 * law[static_cast<std::size_t>(p.x())]) << p.x();
@@ -233,7 +238,8 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     Show(window, 2);
     const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
     const QList<QPointF> entropy = FindSeries(window->entropyTab()->panel(), "Run")->points();
-    const QList<QPointF> expectedPoints = FindSeries(window->entropyTab()->panel(), "Expected")->points();
+    const QList<QPointF> expectedPoints =
+        FindSeries(window->entropyTab()->panel(), "Expected")->points();
     ASSERT_EQ(entropy.size(), static_cast<qsizetype>(jumps + 1));
     ASSERT_EQ(expectedPoints.size(), entropy.size());
     for (std::size_t t = 0; t <= jumps; ++t) {
@@ -241,8 +247,9 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         ASSERT_EQ(entropy[i], QPointF(static_cast<double>(t), SplitEntropy(fleas, left[t]))) << t;
         ASSERT_NEAR(expectedPoints[i].y(), expected[t], 1e-12 * std::max(1.0, expected[t])) << t;
     }
-    EXPECT_EQ(FindSeries(window->entropyTab()->panel(), "Maximum")->points(),
-              (QList<QPointF>{{0, MaxEntropy(fleas)}, {static_cast<double>(jumps), MaxEntropy(fleas)}}));
+    EXPECT_EQ(
+        FindSeries(window->entropyTab()->panel(), "Maximum")->points(),
+        (QList<QPointF>{{0, MaxEntropy(fleas)}, {static_cast<double>(jumps), MaxEntropy(fleas)}}));
 
     // Wiederkehr: Kac's times against the returns of this run.
     Show(window, 3);
@@ -253,14 +260,16 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         SCOPED_TRACE(row);
         const auto k = static_cast<std::size_t>(rows[row]);
         const DecimalPower kac = KacReturnTime(fleas, rows[row]);
-        EXPECT_TRUE(table->item(row, 0)->text().contains(QStringLiteral(": %1 links").arg(rows[row])));
+        EXPECT_TRUE(
+            table->item(row, 0)->text().contains(QStringLiteral(": %1 links").arg(rows[row])));
         EXPECT_EQ(table->item(row, 1)->text(), JumpsText(kac));
         EXPECT_EQ(table->item(row, 2)->text(), DurationText(kac, pace));
         EXPECT_EQ(table->item(row, 3)->text(), WholeNumber(returns.count[k]));
         EXPECT_EQ(table->item(row, 4)->text(),
-                  returns.count[k] > 0 ? JumpsText(AsDecimalPower(static_cast<double>(returns.length[k]) /
-                                                                  static_cast<double>(returns.count[k])))
-                                       : QStringLiteral("–"));
+                  returns.count[k] > 0
+                      ? JumpsText(AsDecimalPower(static_cast<double>(returns.length[k]) /
+                                                 static_cast<double>(returns.count[k])))
+                      : QStringLiteral("–"));
     }
     const QList<QPointF> kacPoints = FindSeries(window->returnTab()->panel(), "Kac")->points();
     ASSERT_EQ(kacPoints.size(), fleas + 1);
@@ -277,13 +286,19 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     }
     EXPECT_EQ(FindSeries(window->returnTab()->panel(), "Observed")->points(), observed);
     const auto firstEven = std::find(left.begin(), left.end(), fleas / 2) - left.begin();
-    EXPECT_EQ(window->returnTab()->findChild<QLabel*>(QStringLiteral("FirstEven"))->text(),
-              QStringLiteral("Erstes Erreichen von 10 links: erwartet nach %1 Sprüngen, in diesem Lauf nach %2.")
-                  .arg(DecimalNumber(ExpectedFirstEvenTime(fleas), 1), JumpsDative(static_cast<std::uint64_t>(firstEven))));
-    EXPECT_TRUE(window->returnTab()->findChild<QLabel*>(QStringLiteral("Seed"))->text().contains(
-        QStringLiteral("kormelauf --seed 0")));
+    EXPECT_EQ(
+        window->returnTab()->findChild<QLabel*>(QStringLiteral("FirstEven"))->text(),
+        QStringLiteral(
+            "Erstes Erreichen von 10 links: erwartet nach %1 Sprüngen, in diesem Lauf nach %2.")
+            .arg(DecimalNumber(ExpectedFirstEvenTime(fleas), 1),
+                 JumpsDative(static_cast<std::uint64_t>(firstEven))));
+    EXPECT_TRUE(window->returnTab()
+                    ->findChild<QLabel*>(QStringLiteral("Seed"))
+                    ->text()
+                    .contains(QStringLiteral("kormelauf --seed 0")));
     QApplication::clipboard()->clear();
-    QTest::mouseClick(window->returnTab()->findChild<QPushButton*>(QStringLiteral("CopySeed")), Qt::LeftButton);
+    QTest::mouseClick(window->returnTab()->findChild<QPushButton*>(QStringLiteral("CopySeed")),
+                      Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kormelauf --seed 0"));
     EXPECT_TRUE(errors.empty());
 }
@@ -295,7 +310,8 @@ TEST_F(AnalysisWindowTest, TimesAreAtThePaceOfTheMainWindow) {
     AnalysisWindow* window = Open();
     Show(window, 3);
     QTableWidget* table = window->returnTab()->table();
-    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("in Zeit, bei 1000\nSprüngen pro Sekunde"));
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(),
+              QStringLiteral("in Zeit, bei 1000\nSprüngen pro Sekunde"));
     EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 1000));
     pace = 20; // the slider moved: the next frame shows the new pace
     window->frame();
@@ -304,7 +320,8 @@ TEST_F(AnalysisWindowTest, TimesAreAtThePaceOfTheMainWindow) {
 
 // A record of a replayed run, for runs too long to tick through the window.
 struct LongRun {
-    LongRun(int fleas, std::uint32_t seed, std::uint64_t jumps) : left(ReplayRun(fleas, seed, jumps)) {
+    LongRun(int fleas, std::uint32_t seed, std::uint64_t jumps)
+        : left(ReplayRun(fleas, seed, jumps)) {
         record.Begin(fleas, seed);
         for (std::size_t t = 1; t < left.size(); ++t) {
             record.Add(left[t]);
@@ -316,7 +333,8 @@ struct LongRun {
 
 // The spans of a plot drawn per pixel column: each begins at the x of its
 // points and ends where the next begins.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> SpansOf(const QList<QPointF>& points, std::uint64_t end) {
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SpansOf(const QList<QPointF>& points,
+                                                             std::uint64_t end) {
     std::vector<std::uint64_t> starts;
     for (const QPointF& p : points) {
         if (starts.empty() || static_cast<std::uint64_t>(p.x()) != starts.back()) {
@@ -347,8 +365,9 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     ASSERT_EQ(points.size(), 2 * columns); // min and max of each column
     const QList<QPointF> mean = FindSeries(window.historyTab()->panel(), "Mean")->points();
     for (std::size_t c = 0; c < spans.size(); ++c) {
-        const auto [low, high] = std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].first),
-                                                     run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].second));
+        const auto [low, high] =
+            std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].first),
+                                run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].second));
         const auto i = static_cast<qsizetype>(2 * c);
         ASSERT_EQ(points[i].y(), 100.0 * *low / fleas) << c;
         ASSERT_EQ(points[i + 1].y(), 100.0 * *high / fleas) << c;
@@ -361,7 +380,8 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     Show(&window, 2);
     const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
     const QList<QPointF> entropy = FindSeries(window.entropyTab()->panel(), "Run")->points();
-    const QList<QPointF> expectedPoints = FindSeries(window.entropyTab()->panel(), "Expected")->points();
+    const QList<QPointF> expectedPoints =
+        FindSeries(window.entropyTab()->panel(), "Expected")->points();
     const auto entropySpans = SpansOf(entropy, jumps + 1);
     ASSERT_EQ(entropySpans.size(), static_cast<std::size_t>(window.entropyTab()->columns()));
     for (std::size_t c = 0; c < entropySpans.size(); ++c) {
@@ -396,20 +416,27 @@ TEST_F(AnalysisWindowTest, BurnInAndTheAgreementFigureOfALongSeededRun) {
     for (std::uint64_t t = burnIn; t <= jumps; ++t) {
         ++counted[static_cast<std::size_t>(run.left[t])];
     }
-    const auto* burnInLabel = window.distributionTab()->findChild<QLabel*>(QStringLiteral("BurnIn"));
+    const auto* burnInLabel =
+        window.distributionTab()->findChild<QLabel*>(QStringLiteral("BurnIn"));
     EXPECT_EQ(burnInLabel->text(),
-              QStringLiteral("Einschwingzeit: 16 Sprünge ((N/4)·ln N + N für N = 10) zählen nicht; gezählt "
-                             "sind die Zeitpunkte 16 bis 200000, 199985 Werte."));
+              QStringLiteral(
+                  "Einschwingzeit: 16 Sprünge ((N/4)·ln N + N für N = 10) zählen nicht; gezählt "
+                  "sind die Zeitpunkte 16 bis 200000, 199985 Werte."));
     const ChiSquare chi = CorrelatedAgreement(counted, fleas);
-    const auto* agreement = window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"));
-    EXPECT_EQ(agreement->text(), QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") + ChiSquareText(chi));
+    const auto* agreement =
+        window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"));
+    EXPECT_EQ(agreement->text(),
+              QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") + ChiSquareText(chi));
     EXPECT_EQ(agreement->toolTip(), QString::fromStdString(ExplainCorrelatedAgreement()));
-    EXPECT_EQ(agreement->focusPolicy() & Qt::TabFocus, Qt::TabFocus); // its tooltip within the keyboard's reach
+    EXPECT_EQ(agreement->focusPolicy() & Qt::TabFocus,
+              Qt::TabFocus); // its tooltip within the keyboard's reach
     EXPECT_GT(chi.degreesOfFreedom, 0);
 
-    const std::map<int, double> bars = BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"));
+    const std::map<int, double> bars =
+        BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"));
     for (int k = 0; k <= fleas; ++k) {
-        const double share = 100.0 * static_cast<double>(counted[static_cast<std::size_t>(k)]) / 199985.0;
+        const double share =
+            100.0 * static_cast<double>(counted[static_cast<std::size_t>(k)]) / 199985.0;
         EXPECT_DOUBLE_EQ(bars.count(k) ? bars.at(k) : 0.0, share) << k;
     }
 }
@@ -422,7 +449,8 @@ TEST_F(AnalysisWindowTest, WithinTheBurnInNothingIsCountedYet) {
     Show(&window, 1);
     EXPECT_EQ(window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"))->text(),
               QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
-    for (const auto& [k, height] : BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"))) {
+    for (const auto& [k, height] :
+         BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"))) {
         EXPECT_EQ(height, 0.0) << k;
     }
 }
@@ -534,12 +562,13 @@ TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {
         }
         // Every control in view: buttons, spin boxes, tables, plots, the tab bar.
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            const bool control = qobject_cast<QPushButton*>(w) ||
+                                 qobject_cast<QAbstractSpinBox*>(w) ||
                                  qobject_cast<QTableWidget*>(w) || qobject_cast<QChartView*>(w) ||
                                  qobject_cast<QTabBar*>(w);
             if (control && w->isVisible() && w->isEnabled()) {
-                EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString() << " "
-                                              << w->metaObject()->className();
+                EXPECT_TRUE(reached.count(w))
+                    << w->objectName().toStdString() << " " << w->metaObject()->className();
             }
         }
     }
@@ -549,8 +578,10 @@ TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
     // Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -24,7 +24,8 @@ namespace {
 
 // The threads of this process, by id.
 std::set<QString> Threads() {
-    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return {ids.begin(), ids.end()};
 }
 
@@ -78,7 +79,8 @@ TEST_F(EnsembleTabTest, SpinBoxesKeepToSensibleLimits) {
         const char* box;
         int low, high;
     };
-    for (const Case& c : {Case{"Fleas", 2, 1000}, Case{"Runs", 2, 100000}, Case{"Jumps", 1, 1000000}}) {
+    for (const Case& c :
+         {Case{"Fleas", 2, 1000}, Case{"Runs", 2, 100000}, Case{"Jumps", 1, 1000000}}) {
         auto* box = tab->findChild<QSpinBox*>(QLatin1String(c.box));
         EXPECT_EQ(box->minimum(), c.low) << c.box;
         EXPECT_EQ(box->maximum(), c.high) << c.box;
@@ -91,7 +93,8 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
     tab->start(7);
     ASSERT_TRUE(tab->isRunning());
     EXPECT_FALSE(tab->findChild<QPushButton*>(QStringLiteral("Start"))->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
 
     // The work runs on the threads it may have, at the lowest priority.
     std::set<QString> working;
@@ -121,7 +124,8 @@ TEST_F(EnsembleTabTest, ClosingDuringAnEnsembleJoinsIt) {
     const std::set<QString> before = Threads();
     Set(1000, 100000, 1000000);
     tab->start(8);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
     tab.reset();
     ExpectThreadsBackTo(before);
 }
@@ -147,8 +151,10 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
 
     ExactDistribution law(fleas);
     law.Advance(jumps);
-    const QList<QPointF> upper = FindSeries<QAreaSeries>(tab->distributionPanel(), "Bars")->upperSeries()->points();
-    const QList<QPointF> exact = FindSeries<QScatterSeries>(tab->distributionPanel(), "Exact")->points();
+    const QList<QPointF> upper =
+        FindSeries<QAreaSeries>(tab->distributionPanel(), "Bars")->upperSeries()->points();
+    const QList<QPointF> exact =
+        FindSeries<QScatterSeries>(tab->distributionPanel(), "Exact")->points();
     ASSERT_EQ(upper.size(), 4 * exact.size());
     for (qsizetype i = 0; i < exact.size(); ++i) {
         const auto k = static_cast<std::size_t>(exact[i].x());
@@ -171,8 +177,10 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
         EXPECT_EQ(exactMean[t], QPointF(t, ExpectedLeft(fleas, t)));
     }
 
-    const double z = MeanZScore(expected.mean.back(), runs, ExpectedLeft(fleas, jumps), VarianceLeft(fleas, jumps));
-    EXPECT_TRUE(TextOf("ZScore").contains(QStringLiteral("z-Wert %1 ").arg(DecimalNumber(z, 2)))) << TextOf("ZScore").toStdString();
+    const double z = MeanZScore(expected.mean.back(), runs, ExpectedLeft(fleas, jumps),
+                                VarianceLeft(fleas, jumps));
+    EXPECT_TRUE(TextOf("ZScore").contains(QStringLiteral("z-Wert %1 ").arg(DecimalNumber(z, 2))))
+        << TextOf("ZScore").toStdString();
     const ChiSquare chi = PooledChiSquare(expected.finalCounts, law.P(), 1);
     ASSERT_GT(chi.degreesOfFreedom, 0);
     EXPECT_TRUE(TextOf("ChiSquare").endsWith(ChiSquareText(chi)));

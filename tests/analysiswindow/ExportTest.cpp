@@ -138,14 +138,16 @@ TEST_F(ChartFixture, UnwritablePlacesThrowAndLeaveNoFile) {
     };
     for (const Case& c : cases) {
         for (const QString& path :
-             {Unwritable("plot"), QStringLiteral("/proc/kormelauf-%1").arg(QLatin1String(c.what))}) {
+             {Unwritable("plot"),
+              QStringLiteral("/proc/kormelauf-%1").arg(QLatin1String(c.what))}) {
             SCOPED_TRACE(path.toStdString());
             try {
                 c.save(path);
                 ADD_FAILURE() << "no error";
             } catch (const std::runtime_error& e) {
                 EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
-                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nicht gespeichert")));
+                EXPECT_TRUE(
+                    QString::fromUtf8(e.what()).contains(QStringLiteral("nicht gespeichert")));
             }
             EXPECT_FALSE(QFile::exists(path));
         }
@@ -155,7 +157,8 @@ TEST_F(ChartFixture, UnwritablePlacesThrowAndLeaveNoFile) {
 // The file dialog that a save button opened.
 QFileDialog* SaveDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget);
+            dialog != nullptr && dialog->isVisible()) {
             return dialog;
         }
     }
@@ -174,9 +177,10 @@ TEST_F(ChartFixture, SaveButtonsAskForANameAndWriteThere) {
         QFileDialog* dialog = SaveDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(Path(c.file)); // the suffix comes from the dialog
+        dialog->selectFile(Path(c.file));        // the suffix comes from the dialog
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
-        const QString written = Path(c.file) + QLatin1Char('.') + QString::fromLatin1(c.format).toLower();
+        const QString written =
+            Path(c.file) + QLatin1Char('.') + QString::fromLatin1(c.format).toLower();
         EXPECT_TRUE(QFile::exists(written));
         QImage image;
         if (QLatin1String(c.format) == QLatin1String("PNG")) {
@@ -196,7 +200,8 @@ TEST_F(ChartFixture, SaveIntoAnUnwritablePlaceShowsTheErrorBox) {
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // as its Save button does
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("„%1“ konnte nicht gespeichert werden: ").arg(path)))
+    EXPECT_TRUE(errors[0].text.startsWith(
+        QStringLiteral("„%1“ konnte nicht gespeichert werden: ").arg(path)))
         << errors[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -219,11 +224,13 @@ TEST_F(RunExport, TheWindowWritesTheRunAsCsvInTheBackground) {
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 502); // the header and jumps 0..500
     for (std::size_t t = 0; t < Record.Series().size(); ++t) {
-        ASSERT_EQ(lines[static_cast<qsizetype>(t) + 1].split(',')[1].toInt(), Record.Series()[t]) << t;
+        ASSERT_EQ(lines[static_cast<qsizetype>(t) + 1].split(',')[1].toInt(), Record.Series()[t])
+            << t;
     }
 
     // Into a place that cannot be written: the error box, and no file.
-    const QString blocked = folder.filePath(QStringLiteral("lauf.csv/neu.csv")); // lauf.csv is a file
+    const QString blocked =
+        folder.filePath(QStringLiteral("lauf.csv/neu.csv")); // lauf.csv is a file
     window->saveRunCsv(blocked);
     ASSERT_TRUE(QTest::qWaitFor([this] { return errors.size() == 1; }, 10000));
     EXPECT_TRUE(errors[0].text.contains(blocked));

@@ -98,8 +98,9 @@ TEST(Envelopes, PastTheFullSeriesStillEncloseEverySpan) {
     const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 500);
     const std::vector<Envelope> share = ShareEnvelope(run.record, spans);
     for (std::size_t c = 0; c < spans.size(); ++c) {
-        const auto [low, high] = std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].from),
-                                                     run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].to));
+        const auto [low, high] =
+            std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].from),
+                                run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].to));
         ASSERT_LE(share[c].low, 100.0 * *low / fleas) << c;
         ASSERT_GE(share[c].high, 100.0 * *high / fleas) << c;
     }
@@ -121,8 +122,12 @@ TEST(ExpectedEntropyCurve, FollowsTheExactLawAndThenItsTwoJumpCycle) {
 
         // Range is the min and max over the span, inside and past the
         // computed values.
-        for (const auto& [from, to] : {std::pair<std::uint64_t, std::uint64_t>{0, 1}, {0, 7}, {3, 40},
-                                      {1000, 1001}, {100, 3999}, {3998, 1'000'000}}) {
+        for (const auto& [from, to] : {std::pair<std::uint64_t, std::uint64_t>{0, 1},
+                                       {0, 7},
+                                       {3, 40},
+                                       {1000, 1001},
+                                       {100, 3999},
+                                       {3998, 1'000'000}}) {
             double low = INFINITY, high = -INFINITY;
             for (std::uint64_t t = from; t < std::min<std::uint64_t>(to, jumps + 1); ++t) {
                 low = std::min(low, exact[t]);

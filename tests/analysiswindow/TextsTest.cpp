@@ -62,8 +62,10 @@ TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
 }
 
 TEST_F(GermanTexts, ChiSquareAndPValues) {
-    EXPECT_EQ(ChiSquareText({8.314, 6, 0.2158}), QStringLiteral("χ² = 8,31 bei 6 Freiheitsgraden, p = 0,22"));
-    EXPECT_EQ(ChiSquareText({0.5, 1, 0.4795}), QStringLiteral("χ² = 0,50 bei 1 Freiheitsgrad, p = 0,48"));
+    EXPECT_EQ(ChiSquareText({8.314, 6, 0.2158}),
+              QStringLiteral("χ² = 8,31 bei 6 Freiheitsgraden, p = 0,22"));
+    EXPECT_EQ(ChiSquareText({0.5, 1, 0.4795}),
+              QStringLiteral("χ² = 0,50 bei 1 Freiheitsgrad, p = 0,48"));
     EXPECT_EQ(PValueText(0.0031), QStringLiteral("3,1·10⁻³"));
     EXPECT_EQ(PValueText(1e-300), QStringLiteral("< 10⁻¹⁰⁰"));
     EXPECT_EQ(PowerOfTen(-12), QStringLiteral("10⁻¹²"));
