@@ -6,6 +6,7 @@
 #include "Borvendel.h"
 #include "Gauge.h"
 #include "Timer.h"
+#include "TrackBar.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,8 +1,16 @@
 #include "Borvendel.h"
+#include "ui_Borvendel.h"
 
 #include "ErrorDisplay.h"
+#include "Gauge.h"
 #include "JpegImage.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Picture.h"
+#include "SpinEdit.h"
 #include "Timer.h"
+#include "TraceImage.h"
+#include "TrackBar.h"
 
 #include "FlohModell.h"
 #include "RunRecord.h"
@@ -14,6 +22,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
 #include <QUrl>
@@ -71,8 +80,36 @@ void PlotTrace(const Verlauf_t& verlauf, TraceImage::Lines& lines) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setupUi(this);
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    ClientArea = ui_->ClientArea;
+    Panel4 = ui_->Panel4;
+    Panel3 = ui_->Panel3;
+    Label7 = ui_->Label7;
+    Label1 = ui_->Label1;
+    refresh = ui_->refresh;
+    Feedback = ui_->Feedback;
+    Flohzahl = ui_->Flohzahl;
+    Exit = ui_->Exit;
+    Start = ui_->Start;
+    StopButton = ui_->StopButton;
+    Tempo = ui_->Tempo;
+    Panel2 = ui_->Panel2;
+    Memo1 = ui_->Memo1;
+    Panel1 = ui_->Panel1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Prozent = ui_->Prozent;
+    Image1 = ui_->Image1;
+    Image2 = ui_->Image2;
+    Sprung_zahl = ui_->Sprung_zahl;
+    LabelMax = ui_->LabelMax;
+    Image3 = ui_->Image3;
+    PanelV = ui_->PanelV;
+    V = ui_->V;
+    Panel5 = ui_->Panel5;
+    Panel6 = ui_->Panel6;
+
     CentreLines(Memo1);
     setWindowIcon(QIcon(QStringLiteral(":/insect.ico")));
     Image1->setSvg(Resource(QStringLiteral(":/dog-left.svg")));
@@ -98,6 +135,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     FormCreate();
     Memo1->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     ResetTrace(Modell.Verlauf);

@@ -1,16 +1,29 @@
 #pragma once
 
-#include "ui_Borvendel.h"
-
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+class Gauge;
+class Label;
+class Panel;
+class Picture;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
+class SpinEdit;
 class Timer;
+class TraceImage;
+class TrackBar;
 struct Readouts;
+
+namespace Ui {
+class TForm1; // made by uic from Borvendel.ui
+}
 
 // The window's outer frame at its designed place and size (1174, 409,
 // 560 x 1007), moved and if need be shrunk into `available`.
@@ -19,11 +32,12 @@ QRect FitFrame(const QRect& available);
 // The main window, Form1: the two dogs, the readouts, the jump trace and the
 // controls. Its layout comes from Borvendel.ui; its handlers drive the flea
 // model `Modell` by the jump timer.
-class TForm1 : public QWidget, private Ui::TForm1 {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Moves the window to its designed place, or into the screen's available
     // area where that place does not fit.
@@ -55,6 +69,36 @@ protected:
 private:
     void Apply(const Readouts& readouts);
     void ReadDecimalSeparator();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    // The components under the names of the design, made with the window.
+    QScrollArea* ClientArea = nullptr;
+    Panel* Panel4 = nullptr;
+    Panel* Panel3 = nullptr;
+    Label* Label7 = nullptr;
+    Label* Label1 = nullptr;
+    QPushButton* refresh = nullptr;
+    QPushButton* Feedback = nullptr;
+    SpinEdit* Flohzahl = nullptr;
+    QPushButton* Exit = nullptr;
+    QPushButton* Start = nullptr;
+    QPushButton* StopButton = nullptr;
+    TrackBar* Tempo = nullptr;
+    Panel* Panel2 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+    Panel* Panel1 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Gauge* Prozent = nullptr;
+    Picture* Image1 = nullptr;
+    Picture* Image2 = nullptr;
+    Label* Sprung_zahl = nullptr;
+    Label* LabelMax = nullptr;
+    Picture* Image3 = nullptr;
+    Panel* PanelV = nullptr;
+    TraceImage* V = nullptr;
+    Panel* Panel5 = nullptr;
+    Panel* Panel6 = nullptr;
 
     std::string decimalSeparator_ = ".";
 };

@@ -2,7 +2,16 @@
 
 #include "Borvendel.h"
 
+// The window's own header names none of its components; the tests reach
+// them by name (Child<T>) and need their classes.
+#include "Gauge.h"
 #include "Label.h"
+#include "Panel.h"
+#include "Picture.h"
+#include "SpinEdit.h"
+#include "TraceImage.h"
+#include "TrackBar.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
