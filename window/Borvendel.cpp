@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -243,8 +245,11 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QRect FitFrame(const QRect& available) {
+QRect FitFrame(const QRect& available, int scrollBarWidth) {
     QRect outer = DesignedFrame;
+    if (outer.height() > available.height()) {
+        outer.setWidth(outer.width() + scrollBarWidth);
+    }
     outer.setWidth(std::min(outer.width(), available.width()));
     outer.setHeight(std::min(outer.height(), available.height()));
     outer.moveLeft(
@@ -257,7 +262,7 @@ QRect FitFrame(const QRect& available) {
 void TForm1::PlaceOnScreen() {
     QScreen* screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : DesignedFrame;
-    const QRect outer = FitFrame(available);
+    const QRect outer = FitFrame(available, ClientArea->verticalScrollBar()->sizeHint().width());
     resize(outer.size().shrunkBy(DesignedFrameMargins));
     move(outer.topLeft());
 }

@@ -26,8 +26,10 @@ class TForm1; // made by uic from Borvendel.ui
 }
 
 // The window's outer frame at its designed place and size (1174, 409,
-// 560 x 1007), moved and if need be shrunk into `available`.
-QRect FitFrame(const QRect& available);
+// 560 x 1007), moved and if need be shrunk into `available`. A frame lower
+// than designed is `scrollBarWidth` wider, where the screen has room, so
+// that the vertical scroll bar it gets covers none of the content.
+QRect FitFrame(const QRect& available, int scrollBarWidth);
 
 // The main window, Form1: the two dogs, the readouts, the jump trace and the
 // controls. Its layout comes from Borvendel.ui; its handlers drive the flea

@@ -275,18 +275,45 @@ TEST(WindowPlace, DesignedPlaceWhereItFitsElseInsideTheScreen) {
         QRect available;
         QRect expected; // outer frame
     };
+    // With a vertical scroll bar 15 pixels wide.
     const Case cases[] = {
         {{0, 0, 1920, 1440}, {1174, 409, 560, 1007}},
         {{0, 0, 1920, 1080}, {1174, 73, 560, 1007}},     // moved up
         {{0, 0, 1280, 1024}, {720, 17, 560, 1007}},      // moved left and up
-        {{0, 0, 800, 600}, {240, 0, 560, 600}},          // shrunk to the screen's height
+        {{0, 0, 1920, 1007}, {1174, 0, 560, 1007}},      // just high enough
+        {{0, 0, 1920, 1006}, {1174, 0, 575, 1006}},      // lower: wider by the scroll bar
+        {{0, 0, 1024, 768}, {449, 0, 575, 768}},         // moved left to be wider
+        {{0, 0, 800, 600}, {225, 0, 575, 600}},          // shrunk to the screen's height
+        {{0, 30, 570, 400}, {0, 30, 570, 400}},          // as wide as there is room for
         {{0, 30, 500, 400}, {0, 30, 500, 400}},          // below a panel, shrunk both ways
         {{1920, 0, 1920, 1440}, {1920, 409, 560, 1007}}, // second screen to the right
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FitFrame(c.available), c.expected)
+        EXPECT_EQ(FitFrame(c.available, 15), c.expected)
             << c.available.width() << "x" << c.available.height();
     }
+}
+
+// Placed on a screen too low for it (the test screen is 800 x 800), the
+// window scrolls vertically only, and the scroll bar covers nothing of the
+// content.
+TEST_F(LayoutTest, OnALowScreenOnlyTheVerticalScrollBarAppearsBesideTheContent) {
+    const QRect available = form->screen()->availableGeometry();
+    ASSERT_LT(available.height(), 1007) << "needs a screen lower than the window";
+    ASSERT_GE(available.width(), 575) << "needs a screen wide enough for window and scroll bar";
+    form->PlaceOnScreen();
+    QApplication::processEvents();
+
+    auto* area = Child<QScrollArea>("ClientArea");
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(area->viewport()->width(), Child("Client")->width());
+    EXPECT_LE(form->height(), available.height());
+    // Scrolled to the end, the controls at the bottom are in view.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect exit(Child("Exit")->mapTo(area->viewport(), QPoint(0, 0)), Child("Exit")->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(exit));
 }
 
 } // namespace
