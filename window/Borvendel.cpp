@@ -1,6 +1,7 @@
 #include "Borvendel.h"
 #include "ui_Borvendel.h"
 
+#include "ButtonKeys.h"
 #include "ErrorDisplay.h"
 #include "Gauge.h"
 #include "JpegImage.h"
@@ -132,6 +133,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(SprungTimer, &Timer::timeout, this, Guard([this] { SprungTimerTimer(); }));
     connect(Exit, &QPushButton::clicked, this, Guard([this] { ExitClick(); }));
     connect(Feedback, &QPushButton::clicked, this, Guard([this] { FeedbackClick(); }));
+    // Return and Enter click a button as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        ClickOnReturn(button);
+    }
 
     ReadDecimalSeparator();
     FormCreate();

@@ -22,6 +22,8 @@
 
 #include <fcntl.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -342,6 +344,48 @@ TEST_F(BehaviourTest, FirstSliderActionAtTenGivesFortyOneMilliseconds) {
     QTest::keyClick(tempo, Qt::Key_Left);
     EXPECT_EQ(tempo->position(), 10);
     EXPECT_EQ(form->SprungTimer->interval(), 41);
+}
+
+// A keyboard user reaches every button by Tab and clicks it with Return or
+// Enter as with Space; Enter in the count box starts a run all the same.
+TEST_F(BehaviourTest, ReturnAndEnterClickTheFocusedButton) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    struct Case {
+        const char* button;
+        Qt::Key key;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"Start", Qt::Key_Return, [&] { return form->SprungTimer->isEnabled(); }},
+        {"StopButton", Qt::Key_Enter, [&] { return !form->SprungTimer->isEnabled(); }},
+        {"refresh", Qt::Key_Return,
+         [&] { return TextOf("Label2") == QString::fromUtf8("Flohzahl links = "); }},
+        {"Feedback", Qt::Key_Enter, [&] { return catcher.urls.size() == 1; }},
+        {"Exit", Qt::Key_Return, [&] { return !form->isVisible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Reopen();
+        errors.clear();
+        catcher.urls.clear();
+        Click("Start");
+        Tick(3);
+        if (std::string_view(c.button) == "Start") {
+            Click("StopButton");
+        }
+        ASSERT_FALSE(c.done());
+        QWidget* button = Child(c.button);
+        button->setFocus(Qt::TabFocusReason);
+        const Qt::KeyboardModifiers keypad =
+            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(button, c.key, keypad);
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(errors.empty());
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 TEST_F(BehaviourTest, FeedbackHandsTheAddressToTheDesktop) {
