@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -53,6 +54,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     // Typed characters all come as key events, through the filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setTextMargins(0, 0, kButtonWidth, 0);
+    // Whatever is pasted is kept whole, not cut at QLineEdit's 32 767.
+    setMaxLength(std::numeric_limits<int>::max());
     setValue(0);
 
     // A press steps at once; held, the button repeats its "pressed" signal.

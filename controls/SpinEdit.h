@@ -6,16 +6,16 @@
 
 class QToolButton;
 
-// The flea-count box: a text box for a whole number with two small step
-// buttons (up above down) inside its right edge.
+// A spin box as a text box for a whole number, with two small step buttons
+// (up above down) inside its right edge.
 //
 // Typing lets through only digits, '+', '-' and the decimal separator; any
 // other character, Enter included, is refused with a beep. Pasting is not
-// filtered, so the text may be anything. The Up and Down keys and the buttons
-// step the number by the increment and keep it within min..max; a text that is
-// not a number steps from min. When the box loses the focus (or is disabled
-// while it has it), a number outside min..max is replaced by the nearer bound;
-// any other text is left as it is.
+// filtered, so the text may be anything, and of any length. The Up and Down
+// keys and the buttons step the number by the increment and keep it within
+// min..max; a text that is not a number steps from min. When the box loses
+// the focus (or is disabled while it has it), a number outside min..max is
+// replaced by the nearer bound; any other text is left as it is.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The flea-count box as the window has it (73 x 26, 2..1000, 20), in an
+// The box as the window has it for the flea count (73 x 26, 2..1000, 20), in an
 // active window after another text box that has the focus. Beeps are counted.
 struct SpinEditFixture : ::testing::Test {
     SpinEditFixture() {
@@ -130,6 +130,26 @@ TEST_F(SpinEditFixture, CutAndPasteTakeAnyText) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), "abc");
     EXPECT_EQ(beeps, 0);
+}
+
+// QLineEdit cuts pasted text at 32 767 characters unless told otherwise; the
+// box keeps every character it is given, by paste or by the program.
+TEST_F(SpinEditFixture, LongTextIsKeptWhole) {
+    const QString pasted = QString(40000, QLatin1Char('9')) + QStringLiteral(" und mehr ") +
+                           QString(60000, QLatin1Char('1'));
+    Enter("");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().size(), pasted.size());
+    EXPECT_EQ(box->text(), pasted);
+
+    // Typed after it, a character is added, not refused for the length.
+    QTest::keyClick(box, Qt::Key_7);
+    EXPECT_EQ(box->text(), pasted + QLatin1Char('7'));
+    EXPECT_EQ(beeps, 0);
+
+    box->setText(pasted);
+    EXPECT_EQ(box->text(), pasted);
 }
 
 // ---- focus ----------------------------------------------------------------

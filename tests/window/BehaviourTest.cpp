@@ -388,6 +388,24 @@ TEST_F(BehaviourTest, ReturnAndEnterClickTheFocusedButton) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
+// Far more than the 32 767 characters a line edit takes by default: the box
+// keeps all of it, and the error names all of it.
+TEST_F(BehaviourTest, APastedLongTextIsKeptWhole) {
+    QString words;
+    for (int i = 0; i < 20000; ++i) {
+        words += QStringLiteral("wort%1 ").arg(i);
+    }
+    words.chop(1);
+    ASSERT_GT(words.size(), 100000);
+    EnterCount(words);
+    EXPECT_EQ(Child<SpinEdit>("Flohzahl")->text(), words);
+    Click("Start");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text,
+              QLatin1Char('\'') + words + QString::fromUtf8("' ist kein gültiger Integerwert."));
+    EXPECT_FALSE(form->SprungTimer->isEnabled());
+}
+
 TEST_F(BehaviourTest, FeedbackHandsTheAddressToTheDesktop) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
