@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QStyleOptionSlider>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -14,41 +13,22 @@
 
 namespace {
 
-// The application's style, except that no mouse button sets the slider to the
-// clicked place: the left button pages or drags the handle, and a click in
-// the channel is handled by TrackBar itself.
-class TrackStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_Slider_AbsoluteSetButtons) {
-            return Qt::NoButton;
-        }
-        if (hint == SH_Slider_PageSetButtons) {
-            return Qt::LeftButton;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 // A click held in the channel pages again after 400 ms, then every 100 ms.
 constexpr int kPagingDelayMs = 400;
 constexpr int kPagingIntervalMs = 100;
+
+// The same mouse event at a point `shift` away.
+QMouseEvent Shifted(const QMouseEvent* event, QPoint shift) {
+    return QMouseEvent(event->type(), event->position() + shift, event->scenePosition() + shift,
+                       event->globalPosition() + shift, event->button(), event->buttons(),
+                       event->modifiers(), event->pointingDevice());
+}
 
 } // namespace
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     InstallAccessibleControls();
-    auto* trackStyle = new TrackStyle(QApplication::style()->name());
-    trackStyle->setParent(this);
-    setStyle(trackStyle);
-    setRange(1, 50);
-    setSingleStep(1);
-    setPageStep(1);
     setTickPosition(NoTicks);
-    setValue(10);
 }
 
 void TrackBar::setPosition(int position) {
@@ -161,21 +141,31 @@ void TrackBar::PageToward(int direction) {
 }
 
 void TrackBar::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
-        minimum() != maximum()) {
-        const int direction = TowardPoint(point);
-        if (direction != 0) {
-            event->accept();
-            paging_ = direction;
-            pagingPoint_ = point;
-            PageToward(direction);
-            pagingRepeat_.start(kPagingDelayMs, this);
-            return;
-        }
+    // The left button alone does all there is: it pages in the channel and
+    // drags the handle. Any other button, or more than one, does nothing.
+    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton ||
+        minimum() == maximum()) {
+        event->ignore();
+        return;
     }
-    // On the handle: QSlider starts the drag.
-    QSlider::mousePressEvent(event);
+    const QPoint point = event->position().toPoint();
+    const int direction = TowardPoint(point);
+    if (direction != 0) {
+        event->accept();
+        paging_ = direction;
+        pagingPoint_ = point;
+        PageToward(direction);
+        pagingRepeat_.start(kPagingDelayMs, this);
+        return;
+    }
+    // On the handle: QSlider starts the drag. Told of the press at the
+    // handle's centre, it moves the handle nowhere, whether the style has the
+    // left button page or set the position; the mouse's offset from there
+    // goes with each event of the drag.
+    dragShift_ = HandleRect().center() - point;
+    QMouseEvent shifted = Shifted(event, dragShift_);
+    QSlider::mousePressEvent(&shifted);
+    event->setAccepted(shifted.isAccepted());
 }
 
 void TrackBar::mouseMoveEvent(QMouseEvent* event) {
@@ -185,7 +175,9 @@ void TrackBar::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const bool dragging = isSliderDown();
-    QSlider::mouseMoveEvent(event);
+    QMouseEvent shifted = Shifted(event, dragShift_);
+    QSlider::mouseMoveEvent(&shifted);
+    event->setAccepted(shifted.isAccepted());
     if (dragging) {
         emit changed();
     }
@@ -204,7 +196,9 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const bool dragging = isSliderDown();
-    QSlider::mouseReleaseEvent(event);
+    QMouseEvent shifted = Shifted(event, dragShift_);
+    QSlider::mouseReleaseEvent(&shifted);
+    event->setAccepted(shifted.isAccepted());
     if (dragging && !isSliderDown()) {
         emit changed();
     }

@@ -4,14 +4,17 @@
 #include <QPoint>
 #include <QSlider>
 
-// The pace slider: horizontal, 1..50 in steps of 1, no tick marks.
+// A track bar: a horizontal slider without tick marks, drawn by the
+// application's style like every other control (and in a new one when the
+// application's style changes).
 //
 // The keys move it as on the old system: Left and Up one step toward the
 // minimum, Right and Down one step toward the maximum, Page Up and Page Down a
 // page likewise, Home and End to the ends. A click in the channel beside the
 // handle moves it one page toward the click (held, it goes on until the
 // handle reaches the mouse); the handle itself can be dragged. It never jumps
-// to a clicked place, whatever the style says.
+// to a clicked place, whatever the style says; other mouse buttons do
+// nothing.
 //
 // changed() tells of every user action, whether the position moved or not:
 // once for each key press it handles, each page step of a click in the
@@ -52,4 +55,6 @@ private:
     int paging_ = 0;
     QPoint pagingPoint_;
     QBasicTimer pagingRepeat_;
+    // A drag of the handle: from the mouse to where QSlider is told it is.
+    QPoint dragShift_;
 };

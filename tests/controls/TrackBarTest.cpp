@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
@@ -20,10 +22,44 @@ struct ProbedTrackBar : TrackBar {
     using TrackBar::initStyleOption;
 };
 
-// The pace slider as the window has it: 161 x 25, 1..50, shown in an active
-// window, changed() counted.
+// A style that has every mouse button set the slider to the clicked place.
+class SetWithEveryButton : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) {
+            return Qt::LeftButton | Qt::MiddleButton | Qt::RightButton;
+        }
+        if (hint == SH_Slider_PageSetButtons) {
+            return Qt::NoButton;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The application's style, and for the length of a test another one.
+class ApplicationStyle {
+public:
+    ApplicationStyle() : name_(QApplication::style()->name()) {}
+    ~ApplicationStyle() { QApplication::setStyle(name_); }
+    // Another of Qt's own styles than the one the application began with.
+    void SwitchToAnother() {
+        QApplication::setStyle(name_.compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0
+                                   ? QStringLiteral("Fusion")
+                                   : QStringLiteral("Windows"));
+    }
+
+private:
+    QString name_;
+};
+
+// The pace slider as the window has it: 161 x 25, 1..50 with a page of 1,
+// at 10, shown in an active window, changed() counted.
 struct TrackBarFixture : ::testing::Test {
     TrackBarFixture() {
+        bar.setRange(1, 50);
+        bar.setPageStep(1);
+        bar.setValue(10);
         bar.resize(161, 25);
         bar.show();
         QApplication::setActiveWindow(&bar);
@@ -37,18 +73,56 @@ struct TrackBarFixture : ::testing::Test {
                                            &bar);
     }
 
+    // Runs `check` in the application's style, in another one the
+    // application switches to, and in a style of the slider's own that has
+    // every button set the position.
+    void InEveryStyle(const std::function<void()>& check) {
+        {
+            SCOPED_TRACE("the application's style");
+            check();
+        }
+        {
+            ApplicationStyle application;
+            application.SwitchToAnother();
+            SCOPED_TRACE("switched to " + QApplication::style()->name().toStdString());
+            ASSERT_EQ(bar.style(), QApplication::style());
+            check();
+        }
+        {
+            SCOPED_TRACE("a style that sets the position with every button");
+            SetWithEveryButton style;
+            bar.setStyle(&style);
+            check();
+            bar.setStyle(nullptr);
+        }
+    }
+
     ProbedTrackBar bar;
     QSignalSpy changes{&bar, &TrackBar::changed};
 };
 
-TEST_F(TrackBarFixture, StartsAsDesigned) {
-    EXPECT_EQ(bar.orientation(), Qt::Horizontal);
-    EXPECT_EQ(bar.minimum(), 1);
-    EXPECT_EQ(bar.maximum(), 50);
-    EXPECT_EQ(bar.position(), 10);
-    EXPECT_EQ(bar.pageStep(), 1);
-    EXPECT_EQ(bar.singleStep(), 1);
-    EXPECT_EQ(bar.tickPosition(), QSlider::NoTicks);
+TEST_F(TrackBarFixture, IsHorizontalWithoutTicksAndNumberedByItsMaker) {
+    TrackBar plain;
+    EXPECT_EQ(plain.orientation(), Qt::Horizontal);
+    EXPECT_EQ(plain.tickPosition(), QSlider::NoTicks);
+    // The numbers come from the window's design, set by name as uic does.
+    for (const auto& [name, value] : {std::pair{"minimum", 1}, std::pair{"maximum", 50},
+                                      std::pair{"pageStep", 1}, std::pair{"position", 10}}) {
+        EXPECT_TRUE(plain.setProperty(name, value)) << name;
+        EXPECT_EQ(plain.property(name).toInt(), value) << name;
+    }
+}
+
+// A new application style (the desktop's theme changed) reaches the slider as
+// it reaches every other control.
+TEST_F(TrackBarFixture, FollowsTheApplicationsStyle) {
+    QSlider neighbour;
+    EXPECT_EQ(bar.style(), QApplication::style());
+    ApplicationStyle application;
+    application.SwitchToAnother();
+    EXPECT_EQ(bar.style(), QApplication::style());
+    EXPECT_EQ(bar.style(), neighbour.style());
+    EXPECT_EQ(bar.style()->name(), QApplication::style()->name());
 }
 
 // ---- keys -----------------------------------------------------------------
@@ -120,6 +194,7 @@ TEST_F(TrackBarFixture, ClicksStepOneTowardTheClickAndNeverJump) {
     const auto justLeft = [](QRect h, QRect) { return QPoint(h.left() - 2, h.center().y()); };
     const auto justRight = [](QRect h, QRect) { return QPoint(h.right() + 2, h.center().y()); };
     const auto onHandle = [](QRect h, QRect) { return h.center(); };
+    const auto onHandleEdge = [](QRect h, QRect) { return QPoint(h.right() - 1, h.center().y()); };
     const std::vector<ClickCase> cases = {
         {"far left of the handle", 25, Qt::LeftButton, farLeft, 24, 2},
         {"far right of the handle", 25, Qt::LeftButton, farRight, 26, 2},
@@ -128,19 +203,41 @@ TEST_F(TrackBarFixture, ClicksStepOneTowardTheClickAndNeverJump) {
         {"far right at the start", 1, Qt::LeftButton, farRight, 2, 2},
         {"far left at the end", 50, Qt::LeftButton, farLeft, 49, 2},
         {"on the handle", 25, Qt::LeftButton, onHandle, 25, 1},
+        {"on the handle, off its centre", 25, Qt::LeftButton, onHandleEdge, 25, 1},
         {"middle button far right", 25, Qt::MiddleButton, farRight, 25, 0},
+        {"middle button on the handle", 25, Qt::MiddleButton, onHandleEdge, 25, 0},
         {"right button far right", 25, Qt::RightButton, farRight, 25, 0},
     };
-    for (const ClickCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        bar.setPosition(c.from);
+    InEveryStyle([&] {
+        for (const ClickCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            bar.setPosition(c.from);
+            changes.clear();
+            const QPoint point = c.where(Handle(), bar.rect());
+            QTest::mouseClick(&bar, c.button, Qt::NoModifier, point);
+            EXPECT_EQ(bar.position(), c.to);
+            EXPECT_EQ(changes.count(), c.reports);
+            QTest::qWait(0);
+        }
+    });
+}
+
+// Gripped anywhere on it, the handle keeps its place under the mouse.
+TEST_F(TrackBarFixture, ADraggedHandleStaysWhereItWasGripped) {
+    InEveryStyle([&] {
+        bar.setPosition(10);
         changes.clear();
-        const QPoint point = c.where(Handle(), bar.rect());
-        QTest::mouseClick(&bar, c.button, Qt::NoModifier, point);
-        EXPECT_EQ(bar.position(), c.to);
-        EXPECT_EQ(changes.count(), c.reports);
-        QTest::qWait(0);
-    }
+        const QPoint grip(Handle().right() - 1, Handle().center().y());
+        const int offset = grip.x() - Handle().left();
+        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grip);
+        EXPECT_EQ(bar.position(), 10);
+        QTest::mouseMove(&bar, grip + QPoint(40, 0));
+        EXPECT_NEAR(Handle().left() + offset, grip.x() + 40, 3);
+        EXPECT_GT(bar.position(), 15);
+        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, grip + QPoint(40, 0));
+        EXPECT_FALSE(bar.isSliderDown());
+        EXPECT_EQ(changes.count(), 2);
+    });
 }
 
 TEST_F(TrackBarFixture, DraggingTheHandleReportsEachMoveAndTheEnd) {
