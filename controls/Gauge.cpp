@@ -78,10 +78,9 @@ void Gauge::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
 
     if (w > 2 && h > 2) {
-        // The fore colour runs from x = 1 up to, not including, 401 * P / 100:
-        // the gauge is laid out for a width of 402. Other widths are clipped
-        // to the inside of the frame.
-        const int end = std::clamp(401 * progress_ / 100, 1, w - 1);
+        // The fore colour runs from x = 1 up to, not including, (w - 1) * P / 100:
+        // at 100 % it fills the inside of the frame, at 0 % none of it.
+        const int end = std::clamp((w - 1) * progress_ / 100, 1, w - 1);
         painter.fillRect(1, 1, end - 1, h - 2, foreColor_);
         painter.fillRect(end, 1, w - 1 - end, h - 2, backColor_);
     }

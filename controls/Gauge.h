@@ -29,7 +29,11 @@ public:
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
 
-    QSize sizeHint() const override { return {402, 25}; }
+    // Room for the text four times over, and for a line of it.
+    QSize sizeHint() const override {
+        return {4 * fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2,
+                fontMetrics().height() + 6};
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -174,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(GaugeOutOfRange, GaugeClamp,
                                            ClampCase{INT_MIN, 0}, ClampCase{INT_MAX, 100}));
 
 TEST_F(GaugeFixture, OtherWidthsStayInsideTheFrame) {
-    // At 100 % a narrower gauge is filled up to its frame, a wider one up
-    // to column 400.
+    // At 100 % a gauge of any width is filled up to its frame.
     for (const QSize size : {QSize(50, 25), QSize(402, 40), QSize(600, 25)}) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         gauge.resize(size);
@@ -184,7 +183,7 @@ TEST_F(GaugeFixture, OtherWidthsStayInsideTheFrame) {
         const QImage image = Shown();
         ASSERT_EQ(image.size(), size);
         ExpectFrame(image);
-        ExpectBar(image, std::min(401, size.width() - 1));
+        ExpectBar(image, size.width() - 1);
     }
     // Too small for the frame's inside (and the text): painted, no more.
     for (const QSize size : {QSize(3, 3), QSize(2, 2), QSize(1, 1)}) {
