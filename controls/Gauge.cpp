@@ -1,6 +1,7 @@
 #include "Gauge.h"
 
 #include "Accessible.h"
+#include "DevicePixels.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -81,8 +82,16 @@ void Gauge::paintEvent(QPaintEvent*) {
         // The fore colour runs from x = 1 up to, not including, (w - 1) * P / 100:
         // at 100 % it fills the inside of the frame, at 0 % none of it.
         const int end = std::clamp((w - 1) * progress_ / 100, 1, w - 1);
-        painter.fillRect(1, 1, end - 1, h - 2, foreColor_);
-        painter.fillRect(end, 1, w - 1 - end, h - 2, backColor_);
+        // The frame is one pixel of the design: whole device pixels, alike on
+        // all four sides, on a scaled screen too.
+        const DeviceGrid grid(painter);
+        const int frame = grid.Hair();
+        const QRectF inside = grid.Snapped(rect()).adjusted(frame, frame, -frame, -frame);
+        const qreal split = std::clamp(grid.SnappedX(end), inside.left(), inside.right());
+        painter.fillRect(grid.Logical(QRectF(inside.topLeft(), QPointF(split, inside.bottom()))),
+                         foreColor_);
+        painter.fillRect(grid.Logical(QRectF(QPointF(split, inside.top()), inside.bottomRight())),
+                         backColor_);
     }
 
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

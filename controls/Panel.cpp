@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {
@@ -26,7 +28,15 @@ void Panel::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     painter.fillRect(rect(), color_.isValid() ? color_ : pal.color(QPalette::Button));
 
-    QRect frame = rect();
+    // Each bevel is one pixel of the design: on a scaled screen whole device
+    // pixels, so that all four sides are equally wide. The bottom and right
+    // sides are laid last and take the corners they share with the others.
+    const DeviceGrid grid(painter);
+    const int line = grid.Hair();
+    QRectF frame = grid.Snapped(rect()); // in device pixels
+    const auto fill = [&](const QRectF& device, const QColor& colour) {
+        painter.fillRect(grid.Logical(device), colour);
+    };
     for (Bevel bevel : {outer_, inner_}) {
         if (bevel == None) {
             continue;
@@ -35,12 +45,10 @@ void Panel::paintEvent(QPaintEvent*) {
         const QColor dark = pal.color(QPalette::Dark);
         const QColor& topLeft = bevel == Raised ? light : dark;
         const QColor& bottomRight = bevel == Raised ? dark : light;
-        painter.setPen(topLeft);
-        painter.drawLine(frame.topLeft(), frame.topRight());
-        painter.drawLine(frame.topLeft(), frame.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-        painter.drawLine(frame.topRight(), frame.bottomRight());
-        frame.adjust(1, 1, -1, -1);
+        fill(QRectF(frame.left(), frame.top(), frame.width(), line), topLeft);
+        fill(QRectF(frame.left(), frame.top(), line, frame.height()), topLeft);
+        fill(QRectF(frame.left(), frame.bottom() - line, frame.width(), line), bottomRight);
+        fill(QRectF(frame.right() - line, frame.top(), line, frame.height()), bottomRight);
+        frame.adjust(line, line, -line, -line);
     }
 }

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Accessible.h"
+#include "DevicePixels.h"
 
 #include <QByteArray>
 #include <QPainter>
@@ -37,8 +38,7 @@ void Picture::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Picture::Render() {
-    const qreal ratio = devicePixelRatioF();
+void Picture::Render(qreal ratio) {
     shown_ = QPixmap(size() * ratio);
     shown_.setDevicePixelRatio(ratio);
     shown_.fill(Qt::transparent);
@@ -46,8 +46,15 @@ void Picture::Render() {
     const QRectF target(QPointF(0, 0), QSizeF(size()));
     if (svg_) {
         svg_->render(&painter, target);
-    } else {
+    } else if (ratio == 1.0) {
         painter.drawImage(target, image_);
+    } else {
+        // On a scaled screen the image is made anew at the screen's
+        // resolution, smoothly: every source pixel counts.
+        QImage smooth =
+            image_.scaled(shown_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        smooth.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), smooth);
     }
 }
 
@@ -55,9 +62,11 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!svg_ && image_.isNull()) {
         return;
     }
-    if (shown_.isNull()) {
-        Render();
-    }
     QPainter painter(this);
+    // Made anew for a screen of another ratio too, when the window moves there.
+    const qreal ratio = DeviceRatio(painter);
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
+        Render(ratio);
+    }
     painter.drawPixmap(0, 0, shown_);
 }

@@ -11,7 +11,8 @@ class QSvgRenderer;
 
 // One picture, a drawing (SVG) or an image, stretched to the widget's size.
 // Where the picture is transparent the parent shows through. The stretched
-// picture is kept and made anew only when the size or the picture changes.
+// picture is kept and made anew only when the size, the picture or the
+// screen's pixel ratio changes.
 class Picture : public QWidget {
     Q_OBJECT
 
@@ -22,7 +23,8 @@ public:
     // Throws std::runtime_error when the data are no SVG; the picture shown
     // stays as it was then.
     void setSvg(const QByteArray& svgData);
-    // Drawn without smoothing, pixel for pixel enlarged or left out.
+    // Drawn without smoothing, pixel for pixel enlarged or left out; on a
+    // scaled screen made smoothly at the screen's resolution instead.
     void setImage(const QImage& image);
 
 protected:
@@ -30,7 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Render();
+    void Render(qreal ratio);
 
     std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;

@@ -1,6 +1,7 @@
 #include "TraceImage.h"
 
 #include "Accessible.h"
+#include "DevicePixels.h"
 #include "Raster.h"
 
 #include <QPainter>
@@ -23,9 +24,7 @@ Raster& TraceImage::canvas() {
 
 void TraceImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Device pixels per logical one where the picture will show: the scale
-    // to the window's backing store, or to whatever the widget is rendered into.
-    const qreal ratio = painter.deviceTransform().m11();
+    const qreal ratio = DeviceRatio(painter);
     if (ratio != 1.0 && lines_.points.size() >= 2) {
         PaintLines(painter, ratio);
     } else if (canvas_) {
@@ -64,7 +63,7 @@ void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
     {
         QPainter lines(&drawn_);
         lines.translate(0.5, 0.5); // from a pixel's corner to its middle
-        const qreal lineWidth = std::max(1.0, std::round(ratio)) / ratio;
+        const qreal lineWidth = HairWidth(ratio);
         const std::vector<QPoint>& points = lines_.points;
         const std::vector<Colour>& colours = lines_.colours;
         const std::size_t segments = std::min(points.size() - 1, colours.size());
