@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 CommandLine Parse(std::initializer_list<const char*> arguments) {
@@ -23,6 +25,14 @@ struct Row {
     int exitCode;
     const char* errorMentions; // what the one-line message must name; "" for none
 };
+
+// Names the row by its arguments in test listings.
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << "kormelauf";
+    for (const char* a : row.arguments) {
+        *out << ' ' << a;
+    }
+}
 
 class CommandLineTable : public ::testing::TestWithParam<Row> {};
 
