@@ -51,22 +51,37 @@ void TraceImage::PaintRaster(QPainter& painter) {
 }
 
 void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
-    // Drawn apart from the widget, so that a see-through segment can take
-    // away what lies under it without taking the parent's background too.
+    // Drawn apart from the widget, in device pixels, so that a see-through
+    // segment can take away what lies under it without taking the parent's
+    // background too.
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
-    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+    if (drawn_.size() != pixels) {
         drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        drawnArea_ = QRect();
     }
-    drawn_.fill(Qt::transparent);
+    const std::vector<QPoint>& points = lines_.points;
+    const std::vector<Colour>& colours = lines_.colours;
+    const std::size_t segments = std::min(points.size() - 1, colours.size());
+    const int lineWidth = HairPixels(ratio);
+
+    // Only the part the lines cover is cleared, drawn and shown: the rest
+    // of the image stays transparent.
+    QRect area;
+    for (std::size_t i = 0; i <= segments; ++i) {
+        area |= QRect(points[i], QSize(1, 1));
+    }
+    const auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio)); };
+    area = QRect(QPoint(device(area.left()) - lineWidth, device(area.top()) - lineWidth),
+                 QPoint(device(area.right() + 1) + lineWidth, device(area.bottom() + 1) + lineWidth))
+               .intersected(drawn_.rect());
     {
         QPainter lines(&drawn_);
+        lines.setCompositionMode(QPainter::CompositionMode_Source);
+        lines.fillRect(drawnArea_ | area, Qt::transparent);
+        lines.scale(ratio, ratio);
         lines.translate(0.5, 0.5); // from a pixel's corner to its middle
-        const qreal lineWidth = HairWidth(ratio);
-        const std::vector<QPoint>& points = lines_.points;
-        const std::vector<Colour>& colours = lines_.colours;
-        const std::size_t segments = std::min(points.size() - 1, colours.size());
         // Each run of segments in one colour as one line, joined at its bends.
         for (std::size_t first = 0; first < segments;) {
             std::size_t end = first + 1;
@@ -76,11 +91,22 @@ void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
             const bool takesAway = colours[first] == lines_.seeThrough;
             lines.setCompositionMode(takesAway ? QPainter::CompositionMode_Clear
                                                : QPainter::CompositionMode_SourceOver);
-            lines.setPen(QPen(QColor::fromRgba(colours[first]), lineWidth, Qt::SolidLine,
+            lines.setPen(QPen(QColor::fromRgba(colours[first]), lineWidth / ratio, Qt::SolidLine,
                               takesAway ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
             lines.drawPolyline(points.data() + first, static_cast<int>(end - first + 1));
             first = end;
         }
     }
-    painter.drawImage(0, 0, drawn_);
+    drawnArea_ = area;
+
+    // Shown pixel for pixel: the painter set to device pixels, the widget's
+    // corner at the nearest one, so that no scaling blurs or slows it.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    painter.save();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(std::floor(corner.x() + 0.5), std::floor(corner.y() + 0.5)) *
+        toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(area.topLeft(), drawn_, area);
+    painter.restore();
 }

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Raster> canvas_;
     QImage shown_; // the raster with the see-through colour made transparent
     Lines lines_;
-    QImage drawn_; // the lines at the screen's resolution
+    QImage drawn_;    // the lines at the screen's resolution, elsewhere transparent
+    QRect drawnArea_; // where in it the last lines lie
     FramePacer pacer_{this};
 };
