@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run: build and open Kormelauf.  make test: build and run every test.
 # Both install what is missing first (scripts/install-deps).
 # make package: the Debian package, kormelauf_<version>-1_<arch>.deb in $(BUILD)/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes insect.ico: the window icon, a red bug seen from above.
 
 One 32 x 32 image, 16 colours (4 bits per pixel) with a BMP palette, and an

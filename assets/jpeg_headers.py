@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives a baseline JPEG the headers flea.jpg ships with.
 
 Drops every APPn and COM segment of INPUT, then writes OUTPUT with, right

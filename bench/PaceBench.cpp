@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace the slider asks for against the pace delivered, for the real main
 // window, and the same handler on a stock QTimer side by side.
 //   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/pace_bench [seconds per run]

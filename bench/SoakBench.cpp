@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One million ticks through the window's tick handler, with the resident
 // memory before and after.
 //   QT_QPA_PLATFORM=offscreen build/bench/soak_bench [ticks]

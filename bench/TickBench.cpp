@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One timer tick's simulation work: a jump, its readout texts, the trace
 // history and the redraw of the whole trace raster.
 //   build/bench/tick_bench

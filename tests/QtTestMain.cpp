@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for the tests of widgets: GoogleTest inside a QApplication, on the
 // offscreen platform unless another is asked for.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
 #include "AnalysisLauncher.h"
 #include "Borvendel.h"
