@@ -19,6 +19,7 @@
 #include "Trace.h"
 #include "CountText.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
@@ -137,6 +138,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     for (QPushButton* button : findChildren<QPushButton*>()) {
         ClickOnReturn(button);
     }
+
+    // Right click anywhere outside the two text boxes (which keep their own
+    // menus), or F2: the analysis of the run.
+    auto* analyse = new QAction(QStringLiteral("Analyse…"), this);
+    analyse->setObjectName(QStringLiteral("Analyse"));
+    analyse->setShortcut(Qt::Key_F2);
+    connect(analyse, &QAction::triggered, this, &TForm1::AnalysisRequested);
+    addAction(analyse);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     ReadDecimalSeparator();
     FormCreate();
