@@ -2,12 +2,14 @@
 #include "ChartPanel.h"
 
 #include "Export.h"
+#include "Label.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* parent)
@@ -24,10 +27,14 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
+    // Square corners: a rounded background is a path to fill at every repaint.
+    chart_->setBackgroundRoundness(0);
     view_->setObjectName(QStringLiteral("Chart"));
     view_->setAccessibleName(name);
     view_->setFocusPolicy(Qt::StrongFocus);
     view_->setMinimumSize(320, 200);
+    view_->setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                                QGraphicsView::DontAdjustForAntialiasing);
 
     auto* png = new QPushButton(QStringLiteral("Als PNG speichern…"), this);
     png->setObjectName(QStringLiteral("SavePng"));
@@ -59,6 +66,14 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     layout->addLayout(buttons);
 }
 
+Label* LiveLine(const char* objectName) {
+    auto* line = new Label;
+    line->setObjectName(QString::fromLatin1(objectName));
+    line->setFixedHeight(line->fontMetrics().height() + 4);
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return line;
+}
+
 void ShowPointTip(bool over, const QString& text) {
     if (over) {
         QToolTip::showText(QCursor::pos(), text);
@@ -75,7 +90,7 @@ QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
     return axis;
 }
 
-void SetRoundRange(QValueAxis* axis, double low, double high, int ticks) {
+void SetRoundRange(QValueAxis* axis, double low, double high, int ticks, RoundTop top) {
     if (!(high > low)) {
         high = low + 1;
     }
@@ -89,6 +104,15 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks) {
             step = factor * power;
         }
     }
+    if (top == RoundTop::Up) {
+        high = std::ceil(high / step - 1e-9) * step;
+    }
+    // Every change of an axis lays out all the chart's series anew: none
+    // where nothing changes.
+    if (axis->min() == low && axis->max() == high && axis->tickInterval() == step &&
+        axis->tickType() == QValueAxis::TicksDynamic) {
+        return;
+    }
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
@@ -96,6 +120,32 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks) {
     const int places = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(places));
     axis->setRange(low, high);
+}
+
+bool ReplaceVisibly(QXYSeries* series, const QList<QPointF>& points, QAbstractSeries* drawnAs) {
+    const QList<QPointF> drawn = series->points();
+    if (drawn.size() == points.size()) {
+        QChart* chart = drawnAs->chart();
+        const bool same = std::equal(drawn.begin(), drawn.end(), points.begin(),
+                                     [chart, drawnAs](const QPointF& a, const QPointF& b) {
+                                         const QPointF d = chart->mapToPosition(a, drawnAs) -
+                                                           chart->mapToPosition(b, drawnAs);
+                                         return std::fabs(d.x()) < 0.25 && std::fabs(d.y()) < 0.25;
+                                     });
+        if (same) {
+            return false;
+        }
+    }
+    series->replace(points);
+    return true;
+}
+
+bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points) {
+    if (series->points() == points) {
+        return false;
+    }
+    series->replace(points);
+    return true;
 }
 
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,
@@ -110,4 +160,82 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, q
         series->attachAxis(axis);
     }
     return series;
+}
+
+GrowingLine::GrowingLine(QChart* chart, const char* objectName, const QString& name,
+                         const QColor& colour, qreal width)
+    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name),
+      pen_(colour, width) {
+    pen_.setCosmetic(true);
+    // Enough chunks for a plot as wide as a large screen, made now, so that
+    // the chart's other series stay drawn above the line.
+    for (std::size_t i = 0; i < 64; ++i) {
+        Chunk(i);
+    }
+}
+
+QLineSeries* GrowingLine::Chunk(std::size_t index) {
+    while (chunks_.size() <= index) {
+        auto* series = new QLineSeries;
+        series->setName(name_);
+        series->setPen(pen_);
+        series->setObjectName(chunks_.empty()
+                                  ? objectName_
+                                  : objectName_ + QStringLiteral("/%1").arg(chunks_.size()));
+        chart_->addSeries(series);
+        for (QAbstractAxis* axis : chart_->axes()) {
+            series->attachAxis(axis);
+        }
+        if (!chunks_.empty()) {
+            for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+                marker->setVisible(false);
+            }
+        }
+        if (tips_) {
+            SetPointTips(series, tips_);
+        }
+        chunks_.push_back(series);
+    }
+    return chunks_[index];
+}
+
+void GrowingLine::setTips(std::function<QString(const QPointF&)> text) {
+    tips_ = std::move(text);
+    for (QLineSeries* series : chunks_) {
+        SetPointTips(series, tips_);
+    }
+}
+
+void GrowingLine::setPoints(const QList<QPointF>& points) {
+    // Where the new line leaves the one drawn.
+    const qsizetype common =
+        std::mismatch(points.begin(), points.end(), points_.begin(), points_.end()).first -
+        points.begin();
+    if (common == points.size() && common == points_.size()) {
+        return;
+    }
+    // Chunk j holds points j C .. (j + 1) C; a change at point d touches the
+    // chunks from the one that ends there.
+    const qsizetype c = ChunkPoints;
+    const auto first = static_cast<std::size_t>(common > 0 ? (common - 1) / c : 0);
+    const auto used =
+        static_cast<std::size_t>(points.size() > 1 ? (points.size() - 2) / c + 1 : points.size());
+    const std::size_t before = points_.size() > 1
+                                   ? static_cast<std::size_t>((points_.size() - 2) / c + 1)
+                                   : static_cast<std::size_t>(points_.size());
+    for (std::size_t j = first; j < std::max(used, before); ++j) {
+        QLineSeries* series = Chunk(j);
+        if (j < used) {
+            const qsizetype from = static_cast<qsizetype>(j) * c;
+            const qsizetype to = std::min(from + c + 1, points.size());
+            series->replace(QList<QPointF>(points.begin() + from, points.begin() + to));
+        } else if (series->count() > 0) {
+            series->clear();
+        }
+    }
+    points_ = points;
+}
+
+void GrowingLine::clear() {
+    setPoints({});
 }

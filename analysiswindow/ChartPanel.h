@@ -3,12 +3,15 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
+class QAbstractSeries;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -48,6 +51,49 @@ void SetPointTips(Series* series, std::function<QString(const QPointF&)> text) {
                      });
 }
 
+// A line that grows at its right end, as a run's plot does, drawn as a row
+// of short series of its colour (chunks of ChunkPoints segments, each
+// sharing its last point with the next). A chart lays out and repaints a
+// series in full whenever it changes, and a plot repaints only where a
+// series changed: so a frame that adds points to the end costs the last
+// chunk, not the whole line.
+class GrowingLine {
+public:
+    // The first chunk is named `objectName` and stands in the legend for
+    // the line; the others are `objectName`/1, /2, ...
+    GrowingLine(QChart* chart, const char* objectName, const QString& name, const QColor& colour,
+                qreal width);
+    void setPoints(const QList<QPointF>& points);
+    const QList<QPointF>& points() const { return points_; }
+    // Empties the line (before a new axis range, so that the chart does not
+    // lay out the old points for it first).
+    void clear();
+    // The tooltip of the line's points, on every chunk.
+    void setTips(std::function<QString(const QPointF&)> text);
+
+    static constexpr qsizetype ChunkPoints = 64;
+
+private:
+    QLineSeries* Chunk(std::size_t index);
+
+    QChart* chart_;
+    QString objectName_, name_;
+    QPen pen_;
+    std::function<QString(const QPointF&)> tips_;
+    std::vector<QLineSeries*> chunks_;
+    QList<QPointF> points_;
+};
+
+class Label;
+// A line of text that changes with the run: the program's own label, whose
+// new texts repaint at the pace of the screen and never lay out the window
+// anew. Its height is a line of the font's.
+Label* LiveLine(const char* objectName);
+
+// The points a theory curve is drawn with across a plot: smooth curves
+// need no more, whatever the plot's width.
+inline constexpr int TheoryColumns = 240;
+
 // The analysis window's colours: the main window's, and the theory's.
 inline const QColor LeftColour{0x00, 0x00, 0xFF};   // the left dog's side
 inline const QColor RightColour{0xFF, 0x00, 0x00};  // the right dog's side
@@ -57,9 +103,21 @@ inline const QColor BandColour{0x90, 0x90, 0x90, 0x60};
 // A value axis with a German title, localised numbers and ticks at round
 // values; added to `chart` at `alignment`.
 QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title);
-// Sets the range [0, top] with ticks at round steps: 1, 2 or 5 times a power
-// of ten, about `ticks` of them.
-void SetRoundRange(QValueAxis* axis, double low, double high, int ticks = 6);
+// Sets the range [low, high] with ticks at round steps (1, 2 or 5 times a
+// power of ten), about `ticks` of them; RoundTop::Up moves `high` up to the
+// next tick, so that a growing top changes the axis only now and then.
+// Changes nothing when the axis already has that range and those ticks.
+enum class RoundTop { Exact, Up };
+void SetRoundRange(QValueAxis* axis, double low, double high, int ticks = 6,
+                   RoundTop top = RoundTop::Exact);
+// Hands `points` to the series unless it holds them already: true if it
+// did. Each new set of points is laid out and drawn in full.
+bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points);
+// The same, but keeps the points drawn while none of the new ones would
+// move by a quarter of a pixel in the chart (mapped as `drawnAs` is, the
+// series itself or the area it bounds): a histogram of a long run changes
+// every frame by far less than a pixel.
+bool ReplaceVisibly(QXYSeries* series, const QList<QPointF>& points, QAbstractSeries* drawnAs);
 // A line series of `colour` and `width`, named for the legend, added to
 // `chart` on its first two axes.
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,

@@ -2,6 +2,7 @@
 #include "DistributionTab.h"
 
 #include "ChartPanel.h"
+#include "Label.h"
 #include "Texts.h"
 
 #include "Agreement.h"
@@ -11,7 +12,6 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QLabel>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -25,7 +25,7 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
       panel_(new ChartPanel(QStringLiteral("Verteilung: Zeit bei jeder Aufteilung nach der "
                                            "Einschwingzeit, neben dem Binomialgesetz"),
                             QStringLiteral("kormelauf-verteilung"))),
-      burnIn_(new QLabel), agreement_(new QLabel) {
+      burnIn_(LiveLine("BurnIn")), agreement_(LiveLine("Agreement")) {
     QChart* chart = panel_->chart();
     chart->setTitle(QStringLiteral("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
@@ -65,13 +65,13 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     SetPointTips(law_, tip);
     SetPointTips(bars_, tip);
 
-    burnIn_->setObjectName(QStringLiteral("BurnIn"));
-    burnIn_->setWordWrap(true);
-    agreement_->setObjectName(QStringLiteral("Agreement"));
-    agreement_->setWordWrap(true);
+    panel_->view()->setAccessibleDescription(
+        QStringLiteral("Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf "
+                       "bei jeder Zahl k von Flöhen links war. Schwarze Punkte: das "
+                       "Binomialgesetz. Einschwingzeit und Übereinstimmung stehen unter dem "
+                       "Diagramm."));
     agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement()));
     agreement_->setAccessibleDescription(agreement_->toolTip());
-    agreement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Reachable by Tab, so that the keyboard can bring up its explanation.
     agreement_->setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(content());
@@ -116,11 +116,11 @@ void DistributionTab::draw() {
         law.append({static_cast<double>(k), 100 * stationary_[i]});
         highest = std::max({highest, share, 100 * stationary_[i]});
     }
-    barTops_->replace(tops);
-    barBase_->replace(QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
-    law_->replace(law);
+    ReplaceVisibly(barTops_, tops, bars_);
+    ReplacePoints(barBase_, QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
+    ReplacePoints(law_, law);
     SetRoundRange(x_, first - 0.5, last + 0.5, std::min(last - first + 2, 11));
-    SetRoundRange(y_, 0, highest * 1.08, 6);
+    SetRoundRange(y_, 0, highest * 1.08, 6, RoundTop::Up);
 
     const std::uint64_t burnIn = r.BurnIn();
     const QString rule = QStringLiteral("(N/4)·ln N + N für N = %1").arg(n);
@@ -139,6 +139,4 @@ void DistributionTab::draw() {
         agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") +
                             ChiSquareText(CorrelatedAgreement(time, n)));
     }
-    panel_->view()->setAccessibleDescription(burnIn_->text() + QLatin1Char(' ') +
-                                             agreement_->text());
 }

@@ -7,7 +7,7 @@
 
 class ChartPanel;
 class QAreaSeries;
-class QLabel;
+class Label;
 class QLineSeries;
 class QValueAxis;
 
@@ -26,8 +26,8 @@ protected:
 
 private:
     ChartPanel* panel_;
-    QLabel* burnIn_;
-    QLabel* agreement_;
+    Label* burnIn_;
+    Label* agreement_;
     QValueAxis* x_;
     QValueAxis* y_;
     QLineSeries* barTops_;

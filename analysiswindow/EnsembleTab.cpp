@@ -64,8 +64,8 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     : QWidget(parent), fleas_(SpinBox("Fleas", 2, 1000, 20, QStringLiteral(" Flöhe"))),
       runs_(SpinBox("Runs", 2, 100000, 1000, QStringLiteral(" Läufe"))),
       jumps_(SpinBox("Jumps", 1, 1000000, 100, QStringLiteral(" Sprünge"))),
-      startButton_(new QPushButton(QStringLiteral("Ensemble starten"))),
-      cancelButton_(new QPushButton(QStringLiteral("Abbrechen"))), progress_(new QProgressBar),
+      startButton_(new QPushButton(QStringLiteral("Ensemble &starten"))),
+      cancelButton_(new QPushButton(QStringLiteral("Abbre&chen"))), progress_(new QProgressBar),
       status_(new QLabel), parity_(new QLabel), zScore_(new QLabel), chiSquare_(new QLabel),
       distribution_(new ChartPanel(QStringLiteral("Ensemble: Verteilung der Flöhe links nach T "
                                                   "Sprüngen, neben dem exakten Gesetz"),
@@ -337,7 +337,7 @@ void EnsembleTab::Show() {
     const int columns = std::max(static_cast<int>(mean_->chart()->plotArea().width()), 400);
     QList<QPointF> mean, expected, upper, lower;
     double top = 1;
-    for (const ColumnSpan& span : ColumnSpans(t, columns)) {
+    for (const ColumnSpan& span : ColumnSpans(t, columns, t)) {
         const auto x = static_cast<double>(span.from);
         const auto begin = result_.mean.begin() + static_cast<std::ptrdiff_t>(span.from);
         const auto [low, high] =

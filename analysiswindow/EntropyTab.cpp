@@ -2,6 +2,7 @@
 #include "EntropyTab.h"
 
 #include "ChartPanel.h"
+#include "Label.h"
 #include "PlotColumns.h"
 #include "Texts.h"
 
@@ -10,13 +11,13 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QLabel>
 #include <QLineSeries>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,7 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
       panel_(new ChartPanel(QStringLiteral("Entropie: ln C(N, L) über den ganzen Lauf, ihr Maximum "
                                            "und ihr Erwartungswert"),
                             QStringLiteral("kormelauf-entropie"))),
-      summary_(new QLabel) {
+      summary_(LiveLine("Summary")) {
     QChart* chart = panel_->chart();
     chart->setTitle(QStringLiteral("Entropie der Aufteilung, ln C(N, L)"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge"));
@@ -41,13 +42,13 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
     maximum_ =
         AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
     maximum_->setObjectName(QStringLiteral("Maximum"));
-    run_ = AddLine(chart, QStringLiteral("Dieser Lauf: ln C(N, L)"), LeftColour, 1);
-    run_->setObjectName(QStringLiteral("Run"));
+    run_ = std::make_unique<GrowingLine>(chart, "Run", QStringLiteral("Dieser Lauf: ln C(N, L)"),
+                                         LeftColour, 1);
     expected_ =
         AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
     expected_->setObjectName(QStringLiteral("Expected"));
 
-    SetPointTips(run_, [this](const QPointF& point) {
+    const auto runTip = [this](const QPointF& point) {
         const RunRecord& r = this->record();
         const auto t = static_cast<std::uint64_t>(
             std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(r.Jumps())));
@@ -59,7 +60,8 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
         }
         return QStringLiteral("Um Sprung %1: %2 bis %3 links")
             .arg(WholeNumber(t), QString::number(range.min), QString::number(range.max));
-    });
+    };
+    run_->setTips(runTip);
     SetPointTips(expected_, [this](const QPointF& point) {
         const auto t = static_cast<std::uint64_t>(std::max(0.0, std::round(point.x())));
         return QStringLiteral("Nach %1: E[ln C(N, L)] = %2")
@@ -71,52 +73,77 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
         }
     });
 
-    summary_->setObjectName(QStringLiteral("Summary"));
-    summary_->setWordWrap(true);
+    panel_->view()->setAccessibleDescription(
+        QStringLiteral("Blau: die Entropie ln C(N, L) der Aufteilung in diesem Lauf, je Bildspalte "
+                       "kleinster und größter Wert. Gestrichelt: ihr Maximum bei der "
+                       "Gleichverteilung. Schwarz: ihr exakter Erwartungswert. Die Zahlen stehen "
+                       "unter dem Diagramm."));
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(panel_, 1);
     layout->addWidget(summary_);
 }
 
-EntropyTab::~EntropyTab() = default;
-
 void EntropyTab::draw() {
     const RunRecord& r = record();
     const int n = r.Fleas();
     const std::uint64_t jumps = r.Jumps();
+    const std::uint64_t bound = PlotBound(jumps);
     if (!curve_ || curve_->Fleas() != n) {
         curve_ = std::make_unique<ExpectedEntropyCurve>(n);
+        entropy_ = EntropyTable(n);
     }
     columns_ = PlotColumns(panel_->chart());
-    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns_);
-    const std::vector<Envelope> entropy = EntropyEnvelope(r, spans);
 
-    QList<QPointF> run, expected;
+    // The theory over the whole plot, drawn anew only with a new plot.
+    const std::array<std::uint64_t, 3> key{static_cast<std::uint64_t>(n), bound,
+                                           static_cast<std::uint64_t>(columns_)};
+    const double maximum = MaxEntropy(n);
+    if (key != theoryKey_) {
+        theoryKey_ = key;
+        QList<QPointF> expected;
+        for (const ColumnSpan& span :
+             ColumnSpans(bound, std::min(columns_, TheoryColumns), bound)) {
+            const auto x = static_cast<double>(span.from);
+            const auto [low, high] = curve_->Range(span.from, span.to);
+            expected.append({x, low});
+            if (span.to - span.from > 1) {
+                expected.append({x, high});
+            }
+        }
+        const auto end = static_cast<double>(bound);
+        if (expected.back().x() != end) {
+            expected.append({end, curve_->At(bound)}); // to the right end
+        }
+        // A new axis range lays out every series: empty ones cost nothing.
+        expected_->clear();
+        maximum_->clear();
+        run_->clear();
+        SetRoundRange(x_, 0, end, 6);
+        SetRoundRange(y_, 0, maximum * 1.08, 6);
+        expected_->replace(expected);
+        maximum_->replace(QList<QPointF>{{0, maximum}, {end, maximum}});
+    }
+
+    // The run: min and max per pixel column.
+    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns_, bound);
+    const std::vector<Envelope> envelope = EntropyEnvelope(r, spans, entropy_);
+    QList<QPointF> run;
     run.reserve(static_cast<qsizetype>(2 * spans.size()));
-    expected.reserve(static_cast<qsizetype>(2 * spans.size()));
     for (std::size_t c = 0; c < spans.size(); ++c) {
         const auto x = static_cast<double>(spans[c].from);
-        const auto [low, high] = curve_->Range(spans[c].from, spans[c].to);
-        run.append({x, entropy[c].low});
-        expected.append({x, low});
+        run.append({x, envelope[c].low});
         if (spans[c].to - spans[c].from > 1) {
-            run.append({x, entropy[c].high});
-            expected.append({x, high});
+            run.append({x, envelope[c].high});
         }
     }
-    const double maximum = MaxEntropy(n);
-    const double end = static_cast<double>(std::max<std::uint64_t>(jumps, 1));
-    run_->replace(run);
-    expected_->replace(expected);
-    maximum_->replace(QList<QPointF>{{0, maximum}, {end, maximum}});
-    SetRoundRange(x_, 0, end, 6);
-    SetRoundRange(y_, 0, maximum * 1.08, 6);
+    run_->setPoints(run);
 
     summary_->setText(QStringLiteral("Jetzt %1 links: ln C(%2, %1) = %3. Maximum bei %4 links: "
                                      "ln C(%2, %4) = %5. Erwartungswert nach %6: %7.")
                           .arg(QString::number(r.Current()), QString::number(n),
-                               DecimalNumber(SplitEntropy(n, r.Current()), 3),
+                               DecimalNumber(entropy_[static_cast<std::size_t>(r.Current())], 3),
                                QString::number(n / 2), DecimalNumber(maximum, 3),
                                JumpsDative(jumps), DecimalNumber(curve_->At(jumps), 3)));
-    panel_->view()->setAccessibleDescription(summary_->text());
 }
+
+EntropyTab::~EntropyTab() = default;

@@ -3,11 +3,15 @@
 
 #include "RunTab.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class ChartPanel;
+class GrowingLine;
 class ExpectedEntropyCurve;
-class QLabel;
+class Label;
 class QLineSeries;
 class QValueAxis;
 
@@ -27,12 +31,14 @@ protected:
 
 private:
     ChartPanel* panel_;
-    QLabel* summary_;
+    Label* summary_;
     QValueAxis* x_;
     QValueAxis* y_;
-    QLineSeries* run_;
+    std::unique_ptr<GrowingLine> run_;
     QLineSeries* maximum_;
     QLineSeries* expected_;
     std::unique_ptr<ExpectedEntropyCurve> curve_;
+    std::vector<double> entropy_; // ln C(N, k)
     int columns_ = 0;
+    std::array<std::uint64_t, 3> theoryKey_{}; // fleas, plot bound, columns of the theory drawn
 };

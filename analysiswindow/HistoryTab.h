@@ -3,9 +3,14 @@
 
 #include "RunTab.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
 class ChartPanel;
+class GrowingLine;
 class QAreaSeries;
-class QLabel;
+class Label;
 class QLineSeries;
 class QValueAxis;
 
@@ -16,6 +21,7 @@ class HistoryTab : public RunTab {
 
 public:
     explicit HistoryTab(const RunRecord& record, QWidget* parent = nullptr);
+    ~HistoryTab() override;
     ChartPanel* panel() const { return panel_; }
     // The pixel columns of the plot at the last drawing.
     int columns() const { return columns_; }
@@ -25,13 +31,15 @@ protected:
 
 private:
     ChartPanel* panel_;
-    QLabel* summary_;
+    Label* summary_;
+    Label* expectation_;
     QValueAxis* x_;
     QValueAxis* y_;
-    QLineSeries* run_;
+    std::unique_ptr<GrowingLine> run_;
     QLineSeries* mean_;
     QLineSeries* upper_;
     QLineSeries* lower_;
     QAreaSeries* band_;
     int columns_ = 0;
+    std::array<std::uint64_t, 3> theoryKey_{}; // fleas, plot bound, columns of the theory drawn
 };

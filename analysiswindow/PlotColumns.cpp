@@ -6,16 +6,30 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns) {
-    const std::uint64_t count = jumps + 1; // t = 0..jumps
-    const auto wanted = static_cast<std::uint64_t>(std::max(columns, 1));
-    const std::uint64_t n = std::min(count, wanted);
+std::uint64_t PlotBound(std::uint64_t jumps) {
+    static constexpr std::uint64_t Steps[] = {10, 15, 20, 30, 50, 75};
+    for (std::uint64_t power = 1;; power *= 10) {
+        for (std::uint64_t step : Steps) {
+            if (step * power >= jumps) {
+                return step * power;
+            }
+        }
+    }
+}
+
+std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns, std::uint64_t bound) {
+    const std::uint64_t count = std::max(bound, jumps) + 1; // t = 0..bound
+    const std::uint64_t n = std::min(count, static_cast<std::uint64_t>(std::max(columns, 1)));
     std::vector<ColumnSpan> spans;
-    spans.reserve(static_cast<std::size_t>(n));
+    spans.reserve(static_cast<std::size_t>(std::min(n, jumps + 1)));
     // Span c is [c count / n, (c + 1) count / n): count < 2^40 and n < 2^20
     // in any run, so the products fit.
     for (std::uint64_t c = 0; c < n; ++c) {
-        spans.push_back({c * count / n, (c + 1) * count / n});
+        const std::uint64_t from = c * count / n;
+        if (from > jumps) {
+            break;
+        }
+        spans.push_back({from, std::min((c + 1) * count / n, jumps + 1)});
     }
     return spans;
 }
@@ -31,8 +45,17 @@ std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<C
     return result;
 }
 
-std::vector<Envelope> EntropyEnvelope(const RunRecord& record,
-                                      const std::vector<ColumnSpan>& spans) {
+std::vector<double> EntropyTable(int fleas) {
+    std::vector<double> table;
+    table.reserve(static_cast<std::size_t>(fleas) + 1);
+    for (int k = 0; k <= fleas; ++k) {
+        table.push_back(SplitEntropy(fleas, k));
+    }
+    return table;
+}
+
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans,
+                                      const std::vector<double>& entropy) {
     std::vector<Envelope> result;
     result.reserve(spans.size());
     const int fleas = record.Fleas();
@@ -40,20 +63,16 @@ std::vector<Envelope> EntropyEnvelope(const RunRecord& record,
         const RunRecord::MinMax range = record.Range(span.from, span.to);
         // ln C(N, k) rises up to k = N/2 and falls beyond: its largest value
         // on [min, max] is at the point of the span nearest to N/2.
-        const int nearest =
-            std::clamp(fleas / 2, static_cast<int>(range.min), static_cast<int>(range.max));
-        result.push_back({span.from,
-                          std::min(SplitEntropy(fleas, range.min), SplitEntropy(fleas, range.max)),
-                          SplitEntropy(fleas, nearest)});
+        const auto nearest = static_cast<std::size_t>(
+            std::clamp(fleas / 2, static_cast<int>(range.min), static_cast<int>(range.max)));
+        result.push_back(
+            {span.from, std::min(entropy[range.min], entropy[range.max]), entropy[nearest]});
     }
     return result;
 }
 
 ExpectedEntropyCurve::ExpectedEntropyCurve(int fleas) : fleas_(fleas), law_(fleas) {
-    logBinomial_.reserve(static_cast<std::size_t>(fleas) + 1);
-    for (int k = 0; k <= fleas; ++k) {
-        logBinomial_.push_back(LogBinomial(fleas, k));
-    }
+    logBinomial_ = EntropyTable(fleas);
     // Started from all fleas on one side, the law is within e^-50 of its
     // two-jump cycle (in total variation) by (N/4) ln N + 25 N jumps: past
     // the cut-off at (N/4) ln N every further N/2 jumps take off a factor e.

@@ -9,13 +9,21 @@
 
 class RunRecord;
 
-// The jumps t = 0..jumps split into at most `columns` consecutive spans
-// [from, to) of nearly equal length, one per pixel column of a plot: one
-// jump each while there are no more jumps than columns.
+// The right end of a plot of `jumps` jumps: the next of 1, 1.5, 2, 3, 5 and
+// 7.5 times a power of ten, at least 10. It stays put while a run grows into
+// it (which then fills three fifths of the plot or more), so that a plot's
+// columns and axis change only now and then: six times in each tenfold of
+// the run's length.
+std::uint64_t PlotBound(std::uint64_t jumps);
+
+// The jumps t = 0..bound split into at most `columns` consecutive spans
+// [from, to) of nearly equal length, one per pixel column of a plot (one
+// jump each while there are no more jumps than columns); of them the spans
+// that reach into t = 0..jumps, the last one cut at jumps. bound >= jumps.
 struct ColumnSpan {
     std::uint64_t from, to;
 };
-std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns);
+std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns, std::uint64_t bound);
 
 // The smallest and the largest value over a span.
 struct Envelope {
@@ -28,9 +36,11 @@ struct Envelope {
 std::vector<Envelope> ShareEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans);
 // Per span, the entropy ln C(N, L_t) of the record's run: the largest at
 // the split nearest to N/2 that the span reached, the smallest at one of
-// its extremes.
-std::vector<Envelope> EntropyEnvelope(const RunRecord& record,
-                                      const std::vector<ColumnSpan>& spans);
+// its extremes. `entropy`: ln C(N, k) for k = 0..N.
+std::vector<Envelope> EntropyEnvelope(const RunRecord& record, const std::vector<ColumnSpan>& spans,
+                                      const std::vector<double>& entropy);
+// ln C(N, k) for k = 0..N.
+std::vector<double> EntropyTable(int fleas);
 
 // E[ln C(N, L_t)] for any t, computed from the exact law as far as it
 // changes and kept: the law settles to two alternating values (one per

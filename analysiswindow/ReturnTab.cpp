@@ -2,6 +2,7 @@
 #include "ReturnTab.h"
 
 #include "ChartPanel.h"
+#include "Label.h"
 #include "Texts.h"
 
 #include "RunRecord.h"
@@ -53,7 +54,7 @@ QString ReturnTab::ReplayCommand(std::uint32_t seed) {
 
 ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWidget* parent)
     : RunTab(record, parent), pace_(std::move(pace)), table_(new QTableWidget(3, ColumnCount)),
-      relaxation_(new QLabel), firstEven_(new QLabel), seed_(new QLabel),
+      relaxation_(new QLabel), firstEven_(LiveLine("FirstEven")), seed_(new QLabel),
       copy_(new QPushButton(QStringLiteral("Befehl zum Wiederholen kopieren"))),
       panel_(new ChartPanel(QStringLiteral("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
                                            "nach Kac und in diesem Lauf"),
@@ -71,14 +72,18 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A fixed height for the header and the three rows: new figures in the
+    // cells then repaint them and lay out nothing.
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() +
+                           3 * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth());
 
-    for (QLabel* label : {relaxation_, firstEven_, seed_}) {
+    for (QLabel* label : {relaxation_, seed_}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     relaxation_->setObjectName(QStringLiteral("Relaxation"));
-    firstEven_->setObjectName(QStringLiteral("FirstEven"));
     seed_->setObjectName(QStringLiteral("Seed"));
     copy_->setObjectName(QStringLiteral("CopySeed"));
     copy_->setToolTip(QStringLiteral("Kopiert den Befehl, der diesen Lauf im Hauptfenster genau "
@@ -124,6 +129,10 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     SetPointTips(kac_, tip);
     SetPointTips(observed_, tip);
 
+    panel_->view()->setAccessibleDescription(QStringLiteral(
+        "Logarithmisch aufgetragen, je Zahl k von Flöhen links: schwarz die mittlere "
+        "Wiederkehrzeit nach Kac, blaue Punkte die mittlere Zeit zwischen zwei "
+        "Besuchen in diesem Lauf."));
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
     seedRow->addWidget(copy_);
@@ -141,11 +150,12 @@ void ReturnTab::draw() {
     const double perSecond = pace_ ? pace_() : 0.0;
     const int even = n / 2;
 
-    table_->setHorizontalHeaderItem(
-        TimeColumn,
-        new QTableWidgetItem(
-            QStringLiteral("in Zeit, bei %1\nSprüngen pro Sekunde")
-                .arg(DecimalNumber(perSecond, perSecond == std::floor(perSecond) ? 0 : 1))));
+    const QString timeHeader =
+        QStringLiteral("in Zeit, bei %1\nSprüngen pro Sekunde")
+            .arg(DecimalNumber(perSecond, perSecond == std::floor(perSecond) ? 0 : 1));
+    if (table_->horizontalHeaderItem(TimeColumn)->text() != timeHeader) {
+        table_->horizontalHeaderItem(TimeColumn)->setText(timeHeader);
+    }
     const struct {
         QString name;
         int k;
@@ -201,7 +211,12 @@ void ReturnTab::draw() {
         }
         kac_->replace(kac);
         SetRoundRange(x_, 0, n, std::min(n + 1, 11));
-        y_->setRange(1, std::pow(10.0, std::ceil(std::log10(top)) + (n < 6 ? 1 : 0)));
+        // A tick every `step` decades, eight or fewer of them: 2^1000 / C(1000, 0)
+        // spans 301 decades.
+        const int decades = static_cast<int>(std::ceil(std::log10(top))) + (n < 6 ? 1 : 0);
+        const int step = std::max(1, (decades + 7) / 8);
+        y_->setBase(std::pow(10.0, step));
+        y_->setRange(1, std::pow(10.0, step * ((decades + step - 1) / step)));
     }
     QList<QPointF> observedPoints;
     for (int k = 0; k <= n; ++k) {
@@ -212,7 +227,5 @@ void ReturnTab::draw() {
                                              static_cast<double>(r.Returns()[i])});
         }
     }
-    observed_->replace(observedPoints);
-    panel_->view()->setAccessibleDescription(relaxation_->text() + QLatin1Char(' ') +
-                                             firstEven_->text());
+    ReplaceVisibly(observed_, observedPoints, observed_);
 }

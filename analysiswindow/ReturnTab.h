@@ -7,6 +7,7 @@
 #include <functional>
 
 class ChartPanel;
+class Label;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -38,7 +39,7 @@ private:
     std::function<double()> pace_;
     QTableWidget* table_;
     QLabel* relaxation_;
-    QLabel* firstEven_;
+    Label* firstEven_;
     QLabel* seed_;
     QPushButton* copy_;
     ChartPanel* panel_;

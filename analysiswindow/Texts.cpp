@@ -114,17 +114,18 @@ QString DurationText(const DecimalPower& jumps, double perSecond) {
         const char16_t* one;
         const char16_t* many;
     };
-    static constexpr std::array<Unit, 5> Units = {{
+    static constexpr std::array<Unit, 6> Units = {{
         {365.25 * 86400, u"Jahr", u"Jahre"},
         {86400, u"Tag", u"Tage"},
         {3600, u"Stunde", u"Stunden"},
         {60, u"Minute", u"Minuten"},
         {1, u"Sekunde", u"Sekunden"},
+        {1e-3, u"Millisekunde", u"Millisekunden"},
     }};
     const double seconds = Log10(jumps) - std::log10(perSecond);
     for (const Unit& unit : Units) {
         const double inUnit = seconds - std::log10(unit.seconds);
-        if (inUnit >= 0 || unit.seconds == 1) {
+        if (inUnit >= 0 || unit.seconds == Units.back().seconds) {
             const DecimalPower amount = FromLog10(inUnit);
             const QString number = LargeNumber(amount, 2, 1e6);
             const bool one = number == QStringLiteral("1");

@@ -29,7 +29,8 @@ QString JumpsText(std::uint64_t jumps);
 // The same after "nach" or "von": "1 Sprung", "1.024 Sprüngen".
 QString JumpsDative(std::uint64_t jumps);
 // How long `jumps` jumps take at `perSecond` jumps a second, in the largest
-// unit that is at least one: "12 Sekunden", "3,5 Tage", "3·10²⁹⁰ Jahre".
+// unit that is at least one (down to milliseconds): "12 Sekunden",
+// "3,5 Tage", "3·10²⁹⁰ Jahre".
 // "–" for a pace of zero.
 QString DurationText(const DecimalPower& jumps, double perSecond);
 

@@ -46,6 +46,27 @@ template <class Series = QXYSeries> Series* FindSeries(const ChartPanel* panel, 
     return nullptr;
 }
 
+// The points of a line drawn as a row of chunks (`name`, `name`/1, `name`/2,
+// ...), each sharing its last point with the next, joined.
+inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
+    QList<QPointF> points = FindSeries(panel, name)->points();
+    for (int i = 1;; ++i) {
+        const QString chunkName = QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
+        QXYSeries* chunk = nullptr;
+        for (QAbstractSeries* series : panel->chart()->series()) {
+            if (series->objectName() == chunkName) {
+                chunk = qobject_cast<QXYSeries*>(series);
+            }
+        }
+        if (chunk == nullptr || chunk->count() == 0) {
+            return points;
+        }
+        EXPECT_EQ(chunk->at(0), points.back()) << "chunk " << i << " does not meet the one before";
+        const QList<QPointF> more = chunk->points();
+        points.append(QList<QPointF>(more.begin() + 1, more.end()));
+    }
+}
+
 // What the error display would have shown.
 struct ShownError {
     QString title, text;

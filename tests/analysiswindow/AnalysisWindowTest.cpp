@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     Show(window, 0);
     HistoryTab* history = window->historyTab();
     ASSERT_GT(history->columns(), static_cast<int>(jumps));
-    const QList<QPointF> run = FindSeries(history->panel(), "Run")->points();
+    const QList<QPointF> run = LinePoints(history->panel(), "Run");
     const QList<QPointF> mean = FindSeries(history->panel(), "Mean")->points();
     const auto* band = FindSeries<QAreaSeries>(history->panel(), "Band");
     ASSERT_EQ(run.size(), static_cast<qsizetype>(jumps + 1));
@@ -237,7 +238,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     // Entropie: ln C(N, L_t), its maximum and E[ln C(N, L_t)].
     Show(window, 2);
     const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
-    const QList<QPointF> entropy = FindSeries(window->entropyTab()->panel(), "Run")->points();
+    const QList<QPointF> entropy = LinePoints(window->entropyTab()->panel(), "Run");
     const QList<QPointF> expectedPoints =
         FindSeries(window->entropyTab()->panel(), "Expected")->points();
     ASSERT_EQ(entropy.size(), static_cast<qsizetype>(jumps + 1));
@@ -287,7 +288,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     EXPECT_EQ(FindSeries(window->returnTab()->panel(), "Observed")->points(), observed);
     const auto firstEven = std::find(left.begin(), left.end(), fleas / 2) - left.begin();
     EXPECT_EQ(
-        window->returnTab()->findChild<QLabel*>(QStringLiteral("FirstEven"))->text(),
+        window->returnTab()->findChild<::Label*>(QStringLiteral("FirstEven"))->text(),
         QStringLiteral(
             "Erstes Erreichen von 10 links: erwartet nach %1 Sprüngen, in diesem Lauf nach %2.")
             .arg(DecimalNumber(ExpectedFirstEvenTime(fleas), 1),
@@ -350,7 +351,8 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> SpansOf(const QList<QPointF
 
 TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     const int fleas = 50;
-    const std::uint64_t jumps = 2'000'000;
+    const std::uint64_t jumps = 1'234'567;
+    const std::uint64_t bound = 1'500'000; // the plot's right end
     LongRun run(fleas, 11, jumps);
     AnalysisWindow window(run.record, [] { return 20.0; });
     window.show();
@@ -358,46 +360,75 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     Show(&window, 0);
     const int columns = window.historyTab()->columns();
     EXPECT_EQ(columns, static_cast<int>(window.historyTab()->panel()->chart()->plotArea().width()));
+    const auto* x = qobject_cast<QValueAxis*>(
+        window.historyTab()->panel()->chart()->axes(Qt::Horizontal).front());
+    EXPECT_EQ(x->max(), static_cast<double>(bound));
 
-    const QList<QPointF> points = FindSeries(window.historyTab()->panel(), "Run")->points();
+    // The run: min and max of the spans of the plot's pixel columns.
+    const QList<QPointF> points = LinePoints(window.historyTab()->panel(), "Run");
     const auto spans = SpansOf(points, jumps + 1);
-    ASSERT_EQ(spans.size(), static_cast<std::size_t>(columns));
-    ASSERT_EQ(points.size(), 2 * columns); // min and max of each column
-    const QList<QPointF> mean = FindSeries(window.historyTab()->panel(), "Mean")->points();
+    const std::uint64_t width = (bound + 1) / static_cast<std::uint64_t>(columns);
+    ASSERT_EQ(points.size(), static_cast<qsizetype>(2 * spans.size()));
+    EXPECT_NEAR(static_cast<double>(spans.size()), static_cast<double>(columns) * jumps / bound, 2);
     for (std::size_t c = 0; c < spans.size(); ++c) {
+        if (c + 1 < spans.size()) {
+            ASSERT_LE(spans[c].second - spans[c].first - width, 1u) << c; // equal columns
+        }
         const auto [low, high] =
             std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].first),
                                 run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].second));
         const auto i = static_cast<qsizetype>(2 * c);
         ASSERT_EQ(points[i].y(), 100.0 * *low / fleas) << c;
         ASSERT_EQ(points[i + 1].y(), 100.0 * *high / fleas) << c;
-        ASSERT_EQ(mean[static_cast<qsizetype>(c)],
-                  QPointF(static_cast<double>(spans[c].first),
-                          100 * ExpectedLeft(fleas, static_cast<double>(spans[c].first)) / fleas));
     }
-    EXPECT_EQ(mean.back().x(), static_cast<double>(jumps)); // the theory reaches the end
+    // The theory: across the whole plot, a point a column.
+    const QList<QPointF> mean = FindSeries(window.historyTab()->panel(), "Mean")->points();
+    EXPECT_GE(mean.size(), TheoryColumns);
+    EXPECT_EQ(mean.front().x(), 0.0);
+    EXPECT_EQ(mean.back().x(), static_cast<double>(bound));
+    for (const QPointF& p : mean) {
+        ASSERT_EQ(p.y(), 100 * ExpectedLeft(fleas, p.x()) / fleas) << p.x();
+    }
 
     Show(&window, 2);
-    const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
-    const QList<QPointF> entropy = FindSeries(window.entropyTab()->panel(), "Run")->points();
-    const QList<QPointF> expectedPoints =
-        FindSeries(window.entropyTab()->panel(), "Expected")->points();
+    const std::vector<double> expected = ExpectedEntropy(fleas, bound);
+    const QList<QPointF> entropy = LinePoints(window.entropyTab()->panel(), "Run");
     const auto entropySpans = SpansOf(entropy, jumps + 1);
-    ASSERT_EQ(entropySpans.size(), static_cast<std::size_t>(window.entropyTab()->columns()));
+    const int entropyColumns = window.entropyTab()->columns();
+    EXPECT_NEAR(static_cast<double>(entropySpans.size()),
+                static_cast<double>(entropyColumns) * jumps / bound, 2);
     for (std::size_t c = 0; c < entropySpans.size(); ++c) {
-        double low = INFINITY, high = -INFINITY, expectedLow = INFINITY, expectedHigh = -INFINITY;
+        if (c + 1 < entropySpans.size()) {
+            ASSERT_LE(entropySpans[c].second - entropySpans[c].first -
+                          (bound + 1) / static_cast<std::uint64_t>(entropyColumns),
+                      1u)
+                << c;
+        }
+        double low = INFINITY, high = -INFINITY;
         for (std::uint64_t t = entropySpans[c].first; t < entropySpans[c].second; ++t) {
-            const double s = SplitEntropy(fleas, run.left[t]);
-            low = std::min(low, s);
-            high = std::max(high, s);
-            expectedLow = std::min(expectedLow, expected[t]);
-            expectedHigh = std::max(expectedHigh, expected[t]);
+            low = std::min(low, SplitEntropy(fleas, run.left[t]));
+            high = std::max(high, SplitEntropy(fleas, run.left[t]));
         }
         const auto i = static_cast<qsizetype>(2 * c);
         ASSERT_EQ(entropy[i].y(), low) << c;
         ASSERT_EQ(entropy[i + 1].y(), high) << c;
-        ASSERT_NEAR(expectedPoints[i].y(), expectedLow, 1e-12 * expectedHigh) << c;
-        ASSERT_NEAR(expectedPoints[i + 1].y(), expectedHigh, 1e-12 * expectedHigh) << c;
+    }
+    const QList<QPointF> expectedPoints =
+        FindSeries(window.entropyTab()->panel(), "Expected")->points();
+    // Min and max over each span of the plot, then the value at its right end.
+    ASSERT_EQ(expectedPoints.back().x(), static_cast<double>(bound));
+    ASSERT_NEAR(expectedPoints.back().y(), expected[bound], 1e-12 * expected[bound]);
+    const QList<QPointF> spanPoints(expectedPoints.begin(), expectedPoints.end() - 1);
+    const auto expectedSpans = SpansOf(spanPoints, bound + 1);
+    EXPECT_GE(expectedSpans.size(), static_cast<std::size_t>(TheoryColumns));
+    ASSERT_EQ(spanPoints.size(), static_cast<qsizetype>(2 * expectedSpans.size()));
+    for (std::size_t c = 0; c < expectedSpans.size(); ++c) {
+        const auto begin = expected.begin() + static_cast<std::ptrdiff_t>(expectedSpans[c].first);
+        const auto [low, high] = std::minmax_element(
+            begin, expected.begin() + static_cast<std::ptrdiff_t>(expectedSpans[c].second));
+        const auto i = static_cast<qsizetype>(2 * c);
+        ASSERT_NEAR(spanPoints[i].y(), *low, 1e-12 * *high) << c;
+        ASSERT_NEAR(spanPoints[i + 1].y(), *high, 1e-12 * *high) << c;
     }
 }
 
@@ -417,14 +448,14 @@ TEST_F(AnalysisWindowTest, BurnInAndTheAgreementFigureOfALongSeededRun) {
         ++counted[static_cast<std::size_t>(run.left[t])];
     }
     const auto* burnInLabel =
-        window.distributionTab()->findChild<QLabel*>(QStringLiteral("BurnIn"));
+        window.distributionTab()->findChild<::Label*>(QStringLiteral("BurnIn"));
     EXPECT_EQ(burnInLabel->text(),
               QStringLiteral(
                   "Einschwingzeit: 16 Sprünge ((N/4)·ln N + N für N = 10) zählen nicht; gezählt "
                   "sind die Zeitpunkte 16 bis 200000, 199985 Werte."));
     const ChiSquare chi = CorrelatedAgreement(counted, fleas);
     const auto* agreement =
-        window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"));
+        window.distributionTab()->findChild<::Label*>(QStringLiteral("Agreement"));
     EXPECT_EQ(agreement->text(),
               QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") + ChiSquareText(chi));
     EXPECT_EQ(agreement->toolTip(), QString::fromStdString(ExplainCorrelatedAgreement()));
@@ -447,7 +478,7 @@ TEST_F(AnalysisWindowTest, WithinTheBurnInNothingIsCountedYet) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Show(&window, 1);
-    EXPECT_EQ(window.distributionTab()->findChild<QLabel*>(QStringLiteral("Agreement"))->text(),
+    EXPECT_EQ(window.distributionTab()->findChild<::Label*>(QStringLiteral("Agreement"))->text(),
               QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
     for (const auto& [k, height] :
          BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"))) {
@@ -459,7 +490,7 @@ TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOn
     AnalysisWindow* window = Open();
     const std::uint64_t runs = window->runsSeen(); // the tests share the program's record
     const auto pointsShown = [window] {
-        return FindSeries(window->historyTab()->panel(), "Run")->count();
+        return LinePoints(window->historyTab()->panel(), "Run").size();
     };
     const auto waitFrames = [] { QTest::qWait(120); }; // several frames of the screen
     StartReplay(0);
@@ -475,6 +506,13 @@ TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOn
     EXPECT_EQ(pointsShown(), 11);
     waitFrames();
     EXPECT_EQ(pointsShown(), 16);
+    // A line that grew frame by frame holds the run as a fresh drawing would.
+    const std::vector<int> left = ReplayRun(20, 0, 15);
+    QList<QPointF> expected;
+    for (std::size_t t = 0; t < left.size(); ++t) {
+        expected.append({static_cast<double>(t), 5.0 * left[t]});
+    }
+    EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run"), expected);
     // Nothing new, nothing drawn.
     const std::uint64_t idle = window->drawings();
     waitFrames();

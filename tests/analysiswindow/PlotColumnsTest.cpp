@@ -25,29 +25,56 @@ std::vector<int> Replay(int fleas, std::uint32_t seed, std::uint64_t jumps) {
     return left;
 }
 
-TEST(ColumnSpans, CoverEveryJumpOnceInNearlyEqualSpans) {
+TEST(PlotBound, IsTheNextRoundEndAtLeastTen) {
     struct Case {
-        std::uint64_t jumps;
+        std::uint64_t jumps, bound;
+    };
+    for (const Case c :
+         {Case{0, 10}, Case{10, 10}, Case{11, 15}, Case{151, 200}, Case{201, 300}, Case{301, 500},
+          Case{501, 750}, Case{751, 1000}, Case{999, 1000}, Case{1001, 1500}, Case{3001, 5000},
+          Case{10'000'000, 10'000'000}, Case{10'000'001, 15'000'000}}) {
+        EXPECT_EQ(PlotBound(c.jumps), c.bound) << c.jumps;
+    }
+    // A run fills three fifths of its plot or more, past the first ten jumps.
+    for (std::uint64_t jumps = 10; jumps < 100'000; jumps = jumps * 9 / 8 + 1) {
+        EXPECT_GE(5 * jumps, 3 * PlotBound(jumps) - 5) << jumps;
+    }
+}
+
+TEST(ColumnSpans, CoverTheRunInNearlyEqualSpansOfItsPlot) {
+    struct Case {
+        std::uint64_t jumps, bound;
         int columns;
     };
-    for (const Case c : {Case{0, 800}, Case{5, 800}, Case{799, 800}, Case{800, 800}, Case{801, 800},
-                         Case{10'000'000, 1123}, Case{std::uint64_t{1} << 40, 3000}, Case{17, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.jumps << " jumps, " << c.columns << " columns");
-        const std::vector<ColumnSpan> spans = ColumnSpans(c.jumps, c.columns);
-        const std::uint64_t count = c.jumps + 1;
-        ASSERT_EQ(spans.size(), std::min<std::uint64_t>(count, std::max(c.columns, 1)));
-        EXPECT_EQ(spans.front().from, 0u);
-        EXPECT_EQ(spans.back().to, count);
+    for (const Case c :
+         {Case{0, 10, 800}, Case{5, 10, 800}, Case{799, 799, 800}, Case{800, 800, 800},
+          Case{801, 1500, 800}, Case{1400, 1500, 700}, Case{10'000'000, 10'000'000, 1123},
+          Case{9'000'001, 10'000'000, 1123},
+          Case{std::uint64_t{1} << 40, std::uint64_t{1} << 40, 3000}, Case{17, 20, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.jumps << " jumps, plot to " << c.bound << ", "
+                                        << c.columns << " columns");
+        const std::vector<ColumnSpan> spans = ColumnSpans(c.jumps, c.columns, c.bound);
+        const std::vector<ColumnSpan> plot = ColumnSpans(c.bound, c.columns, c.bound);
+        // The whole plot: one span per column, or per jump where they are fewer.
+        ASSERT_EQ(plot.size(), std::min<std::uint64_t>(c.bound + 1, std::max(c.columns, 1)));
+        EXPECT_EQ(plot.back().to, c.bound + 1);
         std::uint64_t shortest = UINT64_MAX, longest = 0;
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            ASSERT_LT(spans[i].from, spans[i].to);
-            if (i > 0) {
-                ASSERT_EQ(spans[i].from, spans[i - 1].to);
-            }
-            shortest = std::min(shortest, spans[i].to - spans[i].from);
-            longest = std::max(longest, spans[i].to - spans[i].from);
+        for (std::size_t i = 0; i < plot.size(); ++i) {
+            ASSERT_LT(plot[i].from, plot[i].to);
+            ASSERT_EQ(plot[i].from, i == 0 ? 0 : plot[i - 1].to);
+            shortest = std::min(shortest, plot[i].to - plot[i].from);
+            longest = std::max(longest, plot[i].to - plot[i].from);
         }
         EXPECT_LE(longest - shortest, 1u);
+        // The run: the plot's spans as far as it reaches, the last one cut.
+        ASSERT_FALSE(spans.empty());
+        ASSERT_LE(spans.size(), plot.size());
+        for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+            ASSERT_EQ(spans[i].from, plot[i].from);
+            ASSERT_EQ(spans[i].to, plot[i].to);
+        }
+        EXPECT_EQ(spans.back().from, plot[spans.size() - 1].from);
+        EXPECT_EQ(spans.back().to, c.jumps + 1);
     }
 }
 
@@ -67,9 +94,10 @@ struct RecordedRun {
 TEST(Envelopes, HoldTheExtremesOfEachSpanOfTheFullSeries) {
     const int fleas = 30;
     RecordedRun run(fleas, 3, 50'000, RunRecord::FullSeriesLimit);
-    const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 701);
+    const std::vector<ColumnSpan> spans =
+        ColumnSpans(run.record.Jumps(), 701, PlotBound(run.record.Jumps()));
     const std::vector<Envelope> share = ShareEnvelope(run.record, spans);
-    const std::vector<Envelope> entropy = EntropyEnvelope(run.record, spans);
+    const std::vector<Envelope> entropy = EntropyEnvelope(run.record, spans, EntropyTable(fleas));
     ASSERT_EQ(share.size(), spans.size());
     ASSERT_EQ(entropy.size(), spans.size());
     for (std::size_t c = 0; c < spans.size(); ++c) {
@@ -95,7 +123,7 @@ TEST(Envelopes, PastTheFullSeriesStillEncloseEverySpan) {
     const int fleas = 12;
     RecordedRun run(fleas, 9, 200'000, 4096); // kept in blocks after 4096 jumps
     ASSERT_FALSE(run.record.HasFullSeries());
-    const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 500);
+    const std::vector<ColumnSpan> spans = ColumnSpans(run.record.Jumps(), 500, 300'000);
     const std::vector<Envelope> share = ShareEnvelope(run.record, spans);
     for (std::size_t c = 0; c < spans.size(); ++c) {
         const auto [low, high] =

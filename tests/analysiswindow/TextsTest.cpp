@@ -46,7 +46,9 @@ TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
         const char* text;
     };
     for (const Case& c : {
-             Case{AsDecimalPower(10), 20, "0,50 Sekunden"},
+             Case{AsDecimalPower(10), 20, "500 Millisekunden"},
+             Case{AsDecimalPower(5.7), 1000, "5,7 Millisekunden"},
+             Case{AsDecimalPower(1), 1000, "1 Millisekunde"},
              Case{AsDecimalPower(20), 20, "1 Sekunde"},
              Case{AsDecimalPower(90), 1, "1,5 Minuten"},
              Case{AsDecimalPower(3600), 1, "1 Stunde"},

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis window's cost, in two parts.
+//
+// Its repaint per frame (Google Benchmark): a frame's worth of jumps more in
+// the record (16, at 1000 a second), the tab in view brought up to date from
+// the record and repainted where it changed (Paint::Changed), or the whole
+// window painted (Paint::Whole), for runs of 10^3 and 10^7 jumps at 20 and
+// 1000 fleas:
+//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench
+//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
+//
+// The main window's pace at slider position 50 (1 ms a jump) without the
+// analysis window, with it open on the history, and with it open while an
+// ensemble runs, in a real X window:
+//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench --pace [seconds [line]]
+// (line: alone, history, entropy, returns or ensemble; all by default)
+//
+// A run growing from the start at 16 jumps a frame, on each tab: the
+// median, the 99th percentile and the slowest frames, and when they came:
+//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [jumps]
+#include "AnalysisLauncher.h"
+#include "AnalysisWindow.h"
+#include "EnsembleTab.h"
+
+#include "Borvendel.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include "RandomGenerator.h"
+#include "RunRecord.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <ctime>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A run of `jumps` jumps of `fleas` fleas from seed 1 in `record`, drawn as
+// the model draws (with a running count instead of a scan of the fleas).
+void FillRecord(RunRecord& record, int fleas, std::uint64_t jumps) {
+    record.Begin(fleas, 1);
+    RandomGenerator generator;
+    generator.seed = 1;
+    std::vector<bool> left(static_cast<std::size_t>(fleas));
+    int count = 0;
+    for (std::uint64_t t = 0; t < jumps; ++t) {
+        const std::size_t k = generator.Index(static_cast<std::uint32_t>(fleas));
+        left[k] = !left[k];
+        count += left[k] ? 1 : -1;
+        record.Add(count);
+    }
+}
+
+const char* const TabNames[] = {"Verlauf", "Verteilung", "Entropie", "Wiederkehr"};
+
+// A frame as the window does it: the tab in view brought up to date from
+// the record, then repainted where it changed; or, for the worst case (the
+// window uncovered), the whole window painted.
+enum class Paint { Changed, Whole };
+
+// Arguments: the tab, the fleas, the jumps already in the record.
+template <Paint paint>
+void BM_AnalysisFrame(benchmark::State& state) {
+    const int tab = static_cast<int>(state.range(0));
+    const int fleas = static_cast<int>(state.range(1));
+    const auto jumps = static_cast<std::uint64_t>(state.range(2));
+    RunRecord record;
+    FillRecord(record, fleas, jumps);
+    AnalysisWindow window(record, [] { return 1000.0; });
+    window.resize(1200, 660);
+    window.show();
+    window.tabs()->setCurrentIndex(tab);
+    window.frame();
+    QApplication::processEvents();
+    QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window.devicePixelRatio());
+    int left = record.Current();
+    for (auto _ : state) {
+        // The run goes on by a frame's worth of jumps at the fastest pace.
+        for (int i = 0; i < 16; ++i) {
+            left = left > 0 && (left == fleas || (state.iterations() + i) % 2 == 0) ? left - 1 : left + 1;
+            record.Add(left);
+        }
+        window.frame();
+        if constexpr (paint == Paint::Changed) {
+            // The charts' scenes gather their changes, then the window
+            // repaints the regions they mark.
+            QApplication::processEvents();
+            QApplication::processEvents();
+        } else {
+            QPainter painter(&image);
+            window.render(&painter);
+        }
+    }
+    state.SetLabel(TabNames[tab]);
+}
+
+void FrameArguments(benchmark::internal::Benchmark* b) {
+    for (int tab = 0; tab < 4; ++tab) {
+        for (int fleas : {20, 1000}) {
+            for (std::int64_t jumps : {1'000, 10'000'000}) {
+                b->Args({tab, fleas, jumps});
+            }
+        }
+    }
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_TEMPLATE(BM_AnalysisFrame, Paint::Changed)->Apply(FrameArguments);
+BENCHMARK_TEMPLATE(BM_AnalysisFrame, Paint::Whole)->Apply(FrameArguments);
+
+// --- The main window's pace --------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The CPU time of the calling (GUI) thread alone, without the ensemble's.
+double MainThreadCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
+void RunFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+    return values[k];
+}
+
+// One run of the main window at position 50 for `seconds`.
+void MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, double seconds) {
+    std::vector<Clock::time_point> ticks;
+    ticks.reserve(static_cast<std::size_t>(seconds * 1200));
+    const QMetaObject::Connection counting =
+        QObject::connect(form.SprungTimer, &Timer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+    const std::uint64_t drawings0 = analysis != nullptr ? analysis->drawings() : 0;
+    form.StartClick();
+    const double cpu0 = CpuSeconds(), main0 = MainThreadCpuSeconds();
+    const Clock::time_point t0 = Clock::now();
+    RunFor(seconds);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double cpu = CpuSeconds() - cpu0, main = MainThreadCpuSeconds() - main0;
+    form.StopButtonClick();
+    QObject::disconnect(counting);
+
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        gaps.push_back(std::chrono::duration<double, std::milli>(ticks[i] - ticks[i - 1]).count());
+    }
+    const double delivered =
+        ticks.size() > 1
+            ? static_cast<double>(ticks.size() - 1) / std::chrono::duration<double>(ticks.back() - ticks.front()).count()
+            : 0.0;
+    const double frames = analysis != nullptr ? static_cast<double>(analysis->drawings() - drawings0) / wall : 0.0;
+    const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
+    std::printf("%-34s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %%\n", what, delivered,
+                Percentile(gaps, 0.5), Percentile(gaps, 0.99), longest, frames, 100.0 * main / wall,
+                100.0 * cpu / wall);
+
+}
+
+// `only`: one of the lines below by its first word, or empty for all.
+int MeasurePaces(double seconds, const QString& only) {
+    TForm1 form;
+    AnalysisLauncher launcher([&form] {
+        const int interval = form.SprungTimer->interval();
+        return interval > 0 ? 1000.0 / interval : 0.0;
+    });
+    QObject::connect(&form, &TForm1::AnalysisRequested, &form, [&launcher] { launcher.open(); });
+    form.PlaceOnScreen();
+    form.show();
+    RunFor(0.5);
+    form.findChild<TrackBar*>(QStringLiteral("Tempo"))->setPosition(50);
+    form.TempoChange();
+
+    std::printf("platform %s, position 50 (interval %d ms), %.1f s per line, 20 fleas\n",
+                QGuiApplication::platformName().toUtf8().constData(), form.SprungTimer->interval(),
+                seconds);
+    std::printf("%-34s %9s %10s %8s %8s %10s %9s %9s\n", "", "jumps/s", "median ms", "p99 ms",
+                "max ms", "frames/s", "main CPU", "all CPU");
+    const auto wanted = [&only](const char* line) {
+        return only.isEmpty() || QString::fromLatin1(line).startsWith(only);
+    };
+    if (wanted("alone")) {
+        MeasurePace("alone: main window only", form, nullptr, seconds);
+    }
+    const auto open = [&form, &launcher](int tab) {
+        emit form.AnalysisRequested();
+        launcher.window()->tabs()->setCurrentIndex(tab);
+        RunFor(0.5);
+        return launcher.window();
+    };
+    if (wanted("history")) {
+        MeasurePace("history: analysis open, Verlauf", form, open(0), seconds);
+    }
+    if (wanted("entropy")) {
+        MeasurePace("entropy: analysis open, Entropie", form, open(2), seconds);
+    }
+    if (wanted("returns")) {
+        MeasurePace("returns: analysis open, Wiederkehr", form, open(3), seconds);
+    }
+    if (wanted("ensemble")) {
+        AnalysisWindow* analysis = open(4);
+        EnsembleTab* ensemble = analysis->ensembleTab();
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
+        ensemble->start(1);
+        MeasurePace("ensemble: analysis open, running", form, analysis, seconds);
+        ensemble->cancel();
+    }
+    if (launcher.window() != nullptr) {
+        launcher.window()->close();
+    }
+    if (wanted("alone")) {
+        MeasurePace("alone: main window only, again", form, nullptr, seconds);
+    }
+    return 0;
+}
+
+// A run growing at 16 jumps a frame from the start, frame by frame, on one
+// tab: the slowest frames and where they came (the plot's right end moves
+// now and then, and the whole plot is laid out anew).
+int MeasureGrowth(int tab, std::uint64_t jumps) {
+    RunRecord record;
+    record.Begin(20, 1);
+    RandomGenerator generator;
+    generator.seed = 1;
+    std::vector<bool> left(20);
+    int count = 0;
+    AnalysisWindow window(record, [] { return 1000.0; });
+    window.resize(1200, 660);
+    window.show();
+    window.tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    struct Frame {
+        double ms;
+        std::uint64_t jumps;
+        double updateMs; // of ms, the update from the record before the repaint
+    };
+    std::vector<Frame> frames;
+    while (record.Jumps() < jumps) {
+        for (int i = 0; i < 16; ++i) {
+            const std::size_t k = generator.Index(20);
+            left[k] = !left[k];
+            count += left[k] ? 1 : -1;
+            record.Add(count);
+        }
+        // CPU time of the process (the painter fills large areas on
+        // helper threads), so that the load of the machine does not count.
+        const double start = CpuSeconds();
+        window.frame();
+        const double updated = CpuSeconds();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        frames.push_back({(CpuSeconds() - start) * 1e3, record.Jumps(), (updated - start) * 1e3});
+    }
+    std::vector<double> times;
+    for (const Frame& f : frames) {
+        times.push_back(f.ms);
+    }
+    std::printf("%s, %zu frames to %llu jumps, CPU per frame: median %.3f ms, p99 %.3f ms; slowest:",
+                TabNames[tab], frames.size(), static_cast<unsigned long long>(jumps),
+                Percentile(times, 0.5), Percentile(times, 0.99));
+    std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+    for (std::size_t i = 0; i < 5 && i < frames.size(); ++i) {
+        std::printf(" %.1f ms (update %.1f) at %llu", frames[i].ms, frames[i].updateMs,
+                    static_cast<unsigned long long>(frames[i].jumps));
+    }
+    std::printf("\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--pace") == 0) {
+        return MeasurePaces(argc > 2 ? std::atof(argv[2]) : 5.0,
+                            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--growth") == 0) {
+        for (int tab = 0; tab < 4; ++tab) {
+            MeasureGrowth(tab, argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20000);
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
