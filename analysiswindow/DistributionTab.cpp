@@ -43,8 +43,6 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     bars_->attachAxis(y_);
     law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
-    law_->setPointsVisible(true);
-    law_->setMarkerSize(6);
 
     const auto tip = [this](const QPointF& point) {
         const RunRecord& r = this->record();
@@ -119,6 +117,10 @@ void DistributionTab::draw() {
     ReplaceVisibly(barTops_, tops, bars_);
     ReplacePoints(barBase_, QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
     ReplacePoints(law_, law);
+    // A dot per split where they stand apart; a thousand fleas make a line.
+    if (const bool dots = last - first <= 60; law_->pointsVisible() != dots) {
+        law_->setPointsVisible(dots);
+    }
     SetRoundRange(x_, first - 0.5, last + 0.5, std::min(last - first + 2, 11));
     SetRoundRange(y_, 0, highest * 1.08, 6, RoundTop::Up);
 

@@ -8,6 +8,7 @@
 #include "Texts.h"
 
 #include "Agreement.h"
+#include "RunRecord.h"
 #include "Theory.h"
 
 #include <QAreaSeries>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScatterSeries>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
@@ -173,6 +175,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     SetPointTips(ensembleMean_, meanTip);
     SetPointTips(expectedMean_, meanTip);
 
+    connect(jumps_, &QSpinBox::valueChanged, this, [this] { jumpsChosen_ = true; });
     connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(this, &EnsembleTab::progressed, progress_, &QProgressBar::setValue,
@@ -209,8 +212,15 @@ EnsembleTab::~EnsembleTab() {
 }
 
 void EnsembleTab::setFleas(int fleas) {
-    if (!isRunning()) {
-        fleas_->setValue(fleas);
+    if (isRunning()) {
+        return;
+    }
+    fleas_->setValue(fleas);
+    // Until the user picks T: the runs' burn-in, rounded up, so that the
+    // mean shows the whole approach and L_T is near its final law.
+    if (!jumpsChosen_) {
+        const QSignalBlocker quiet(jumps_);
+        jumps_->setValue(static_cast<int>(PlotBound(RunRecord::BurnInFor(fleas))));
     }
 }
 

@@ -33,7 +33,8 @@ public:
     // Cancels the work and waits for it: no thread outlives the tab.
     ~EnsembleTab() override;
 
-    // The fleas the next ensemble starts with (the run's, when one begins).
+    // The fleas the next ensemble starts with (the run's, when one begins),
+    // and, until the user picks T, their burn-in as T.
     void setFleas(int fleas);
     // Starts an ensemble with the spin boxes' settings; `seed` picks the
     // generator's stream (by default a fresh one).
@@ -95,6 +96,7 @@ private:
         EnsembleResult result;
         std::exception_ptr error;
     };
+    bool jumpsChosen_ = false; // the user set T: new runs leave it
     QThread* thread_ = nullptr;
     std::unique_ptr<Work> work_;
     std::atomic<bool> cancelFlag_{false};

@@ -101,13 +101,14 @@ void EntropyTab::draw() {
     if (key != theoryKey_) {
         theoryKey_ = key;
         QList<QPointF> expected;
+        // The curve through its exact values at both ends of each span: where
+        // it alternates with the parity of t, the two ends of a span of even
+        // length show both of its values.
         for (const ColumnSpan& span :
              ColumnSpans(bound, std::min(columns_, TheoryColumns), bound)) {
-            const auto x = static_cast<double>(span.from);
-            const auto [low, high] = curve_->Range(span.from, span.to);
-            expected.append({x, low});
+            expected.append({static_cast<double>(span.from), curve_->At(span.from)});
             if (span.to - span.from > 1) {
-                expected.append({x, high});
+                expected.append({static_cast<double>(span.to - 1), curve_->At(span.to - 1)});
             }
         }
         const auto end = static_cast<double>(bound);

@@ -126,6 +126,10 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
         }
         return text;
     };
+    panel_->view()->setToolTip(
+        QStringLiteral("Kacs Zeit ist die mittlere Wiederkehrzeit im Gleichgewicht. Aufteilungen, "
+                       "die der Lauf nur auf dem Weg dorthin besucht hat, kehren in ihm rasch "
+                       "wieder: Ihre Punkte liegen weit unter der Kurve."));
     SetPointTips(kac_, tip);
     SetPointTips(observed_, tip);
 
@@ -211,12 +215,18 @@ void ReturnTab::draw() {
         }
         kac_->replace(kac);
         SetRoundRange(x_, 0, n, std::min(n + 1, 11));
-        // A tick every `step` decades, eight or fewer of them: 2^1000 / C(1000, 0)
-        // spans 301 decades.
+        // A tick every `step` decades, a round number of them, eight ticks or
+        // fewer: 2^1000 / C(1000, 0) spans 301 decades.
         const int decades = static_cast<int>(std::ceil(std::log10(top))) + (n < 6 ? 1 : 0);
-        const int step = std::max(1, (decades + 7) / 8);
+        int step = 1;
+        for (int round : {1, 2, 5, 10, 20, 25, 50, 100}) {
+            step = round;
+            if (decades <= 8 * round) {
+                break;
+            }
+        }
         y_->setBase(std::pow(10.0, step));
-        y_->setRange(1, std::pow(10.0, step * ((decades + step - 1) / step)));
+        y_->setRange(1, std::pow(10.0, decades));
     }
     QList<QPointF> observedPoints;
     for (int k = 0; k <= n; ++k) {

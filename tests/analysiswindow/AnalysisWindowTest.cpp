@@ -415,20 +415,17 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     }
     const QList<QPointF> expectedPoints =
         FindSeries(window.entropyTab()->panel(), "Expected")->points();
-    // Min and max over each span of the plot, then the value at its right end.
-    ASSERT_EQ(expectedPoints.back().x(), static_cast<double>(bound));
-    ASSERT_NEAR(expectedPoints.back().y(), expected[bound], 1e-12 * expected[bound]);
-    const QList<QPointF> spanPoints(expectedPoints.begin(), expectedPoints.end() - 1);
-    const auto expectedSpans = SpansOf(spanPoints, bound + 1);
-    EXPECT_GE(expectedSpans.size(), static_cast<std::size_t>(TheoryColumns));
-    ASSERT_EQ(spanPoints.size(), static_cast<qsizetype>(2 * expectedSpans.size()));
-    for (std::size_t c = 0; c < expectedSpans.size(); ++c) {
-        const auto begin = expected.begin() + static_cast<std::ptrdiff_t>(expectedSpans[c].first);
-        const auto [low, high] = std::minmax_element(
-            begin, expected.begin() + static_cast<std::ptrdiff_t>(expectedSpans[c].second));
-        const auto i = static_cast<qsizetype>(2 * c);
-        ASSERT_NEAR(spanPoints[i].y(), *low, 1e-12 * *high) << c;
-        ASSERT_NEAR(spanPoints[i + 1].y(), *high, 1e-12 * *high) << c;
+    // The exact curve through points across the whole plot.
+    EXPECT_GE(expectedPoints.size(), TheoryColumns);
+    EXPECT_EQ(expectedPoints.front().x(), 0.0);
+    EXPECT_EQ(expectedPoints.back().x(), static_cast<double>(bound));
+    for (qsizetype i = 0; i < expectedPoints.size(); ++i) {
+        const auto t = static_cast<std::size_t>(expectedPoints[i].x());
+        ASSERT_EQ(expectedPoints[i].x(), static_cast<double>(t));
+        if (i > 0) {
+            ASSERT_GT(expectedPoints[i].x(), expectedPoints[i - 1].x());
+        }
+        ASSERT_NEAR(expectedPoints[i].y(), expected[t], 1e-12 * expected[t]) << t;
     }
 }
 

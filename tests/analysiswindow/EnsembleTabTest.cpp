@@ -87,6 +87,20 @@ TEST_F(EnsembleTabTest, SpinBoxesKeepToSensibleLimits) {
     }
 }
 
+TEST_F(EnsembleTabTest, ANewRunSetsItsFleasAndItsBurnInUntilTheUserPicksT) {
+    auto* fleas = tab->findChild<QSpinBox*>(QStringLiteral("Fleas"));
+    auto* jumps = tab->findChild<QSpinBox*>(QStringLiteral("Jumps"));
+    tab->setFleas(1000);
+    EXPECT_EQ(fleas->value(), 1000);
+    EXPECT_EQ(jumps->value(), 3000); // burn-in 2727, rounded up
+    tab->setFleas(20);
+    EXPECT_EQ(jumps->value(), 50); // burn-in 35
+    jumps->setValue(500);
+    tab->setFleas(40);
+    EXPECT_EQ(fleas->value(), 40);
+    EXPECT_EQ(jumps->value(), 500);
+}
+
 TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
     const std::set<QString> before = Threads();
     Set(1000, 100000, 1000000); // some 10^11 jumps: far longer than the test
