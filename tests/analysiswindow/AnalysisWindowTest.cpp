@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -160,6 +162,22 @@ TEST_F(AnalysisWindowTest, ClosingItChangesNothingInTheMainWindow) {
     EXPECT_FALSE(Child("Flohzahl")->isEnabled());
     EXPECT_EQ(form->geometry(), geometry);
     form->SprungTimer->setEnabled(false);
+}
+
+TEST_F(AnalysisWindowTest, ClosedItEndsAnEnsembleUnderWay) {
+    AnalysisWindow* window = Open();
+    EnsembleTab* ensemble = window->ensembleTab();
+    ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
+    ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
+    ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
+    ensemble->start(9);
+    ASSERT_TRUE(ensemble->isRunning());
+    QSignalSpy finished(ensemble, &EnsembleTab::finished);
+    window->close();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(ensemble->isRunning());
+    EXPECT_TRUE(ensemble->result().mean.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(AnalysisWindowTest, BeforeAnyRunItSaysHowToStartOne) {

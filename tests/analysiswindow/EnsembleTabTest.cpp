@@ -22,11 +22,21 @@
 
 namespace {
 
-// The threads of this process, by id.
-std::set<QString> Threads() {
+// The threads of this process doing an ensemble's work, by id: the
+// ensemble's thread is named "Ensemble", and the threads it starts inherit
+// the name (Qt's own threads, such as the painter's pool, come and go
+// beside them).
+std::set<QString> EnsembleThreads() {
+    std::set<QString> threads;
     const QStringList ids =
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return {ids.begin(), ids.end()};
+    for (const QString& id : ids) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(id));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Ensemble") {
+            threads.insert(id);
+        }
+    }
+    return threads;
 }
 
 // A thread's nice value, from /proc (field 19 of its stat line).
@@ -43,9 +53,9 @@ int NiceOf(const QString& thread) {
 
 // Qt's threads are detached: a finished one leaves the process list a moment
 // after its last instruction.
-void ExpectThreadsBackTo(const std::set<QString>& before) {
-    EXPECT_TRUE(QTest::qWaitFor([&before] { return Threads() == before; }, 2000));
-    EXPECT_EQ(Threads(), before);
+void ExpectNoEnsembleThreads() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return EnsembleThreads().empty(); }, 2000));
+    EXPECT_EQ(EnsembleThreads(), std::set<QString>{});
 }
 
 class EnsembleTabTest : public ::testing::Test {
@@ -102,7 +112,6 @@ TEST_F(EnsembleTabTest, ANewRunSetsItsFleasAndItsBurnInUntilTheUserPicksT) {
 }
 
 TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
-    const std::set<QString> before = Threads();
     Set(1000, 100000, 1000000); // some 10^11 jumps: far longer than the test
     tab->start(7);
     ASSERT_TRUE(tab->isRunning());
@@ -111,12 +120,7 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
         QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
 
     // The work runs on the threads it may have, at the lowest priority.
-    std::set<QString> working;
-    for (const QString& id : Threads()) {
-        if (!before.count(id)) {
-            working.insert(id);
-        }
-    }
+    const std::set<QString> working = EnsembleThreads();
     EXPECT_GE(working.size(), 1u);
     EXPECT_LE(working.size(), EnsembleTab::WorkerThreads());
     for (const QString& id : working) {
@@ -127,7 +131,7 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
     QTest::mouseClick(tab->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_FALSE(tab->isRunning());
-    ExpectThreadsBackTo(before);
+    ExpectNoEnsembleThreads();
     EXPECT_TRUE(TextOf("Status").startsWith(QStringLiteral("Abgebrochen")));
     EXPECT_TRUE(tab->findChild<QPushButton*>(QStringLiteral("Start"))->isEnabled());
     EXPECT_TRUE(tab->result().mean.empty()); // nothing shown of the cancelled work
@@ -135,13 +139,12 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
 }
 
 TEST_F(EnsembleTabTest, ClosingDuringAnEnsembleJoinsIt) {
-    const std::set<QString> before = Threads();
     Set(1000, 100000, 1000000);
     tab->start(8);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
     tab.reset();
-    ExpectThreadsBackTo(before);
+    ExpectNoEnsembleThreads();
 }
 
 TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
