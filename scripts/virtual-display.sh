@@ -88,6 +88,15 @@ vd_start_x() {
         return 1
     fi
     export DISPLAY=":$number"
+    # Told the number, the server may still be setting up (or a server just
+    # ended may still hold the name): wait until a client gets through.
+    for _ in {1..50}; do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "virtual-display: Xvfb on $DISPLAY takes no clients:" >&2
+    cat "$vd_tmp/xvfb.log" >&2
+    return 1
 }
 
 # A headless weston that renders with pixman, so that its screenshooter (which
