@@ -22,6 +22,7 @@ std::uint64_t PlotBound(std::uint64_t jumps);
 // that reach into t = 0..jumps, the last one cut at jumps. bound >= jumps.
 struct ColumnSpan {
     std::uint64_t from, to;
+    bool operator==(const ColumnSpan&) const = default;
 };
 std::vector<ColumnSpan> ColumnSpans(std::uint64_t jumps, int columns, std::uint64_t bound);
 

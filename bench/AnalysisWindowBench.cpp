@@ -12,8 +12,12 @@
 // The main window's pace at slider position 50 (1 ms a jump) without the
 // analysis window, with it open on the history, and with it open while an
 // ensemble runs, in a real X window:
-//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench --pace [seconds [line]]
+//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench --pace [seconds
+//   [line]]
 // (line: alone, history, entropy, returns or ensemble; all by default)
+//
+// The frame in which a plot's right end moves (BM_PlotEndMoves) is rare:
+// six times in each tenfold of the run's length.
 //
 // A run growing from the start at 16 jumps a frame, on each tab: the
 // median, the 99th percentile and the slowest frames, and when they came:
@@ -77,8 +81,7 @@ const char* const TabNames[] = {"Verlauf", "Verteilung", "Entropie", "Wiederkehr
 enum class Paint { Changed, Whole };
 
 // Arguments: the tab, the fleas, the jumps already in the record.
-template <Paint paint>
-void BM_AnalysisFrame(benchmark::State& state) {
+template <Paint paint> void BM_AnalysisFrame(benchmark::State& state) {
     const int tab = static_cast<int>(state.range(0));
     const int fleas = static_cast<int>(state.range(1));
     const auto jumps = static_cast<std::uint64_t>(state.range(2));
@@ -96,7 +99,8 @@ void BM_AnalysisFrame(benchmark::State& state) {
     for (auto _ : state) {
         // The run goes on by a frame's worth of jumps at the fastest pace.
         for (int i = 0; i < 16; ++i) {
-            left = left > 0 && (left == fleas || (state.iterations() + i) % 2 == 0) ? left - 1 : left + 1;
+            left = left > 0 && (left == fleas || (state.iterations() + i) % 2 == 0) ? left - 1
+                                                                                    : left + 1;
             record.Add(left);
         }
         window.frame();
@@ -125,6 +129,37 @@ void FrameArguments(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK_TEMPLATE(BM_AnalysisFrame, Paint::Changed)->Apply(FrameArguments);
 BENCHMARK_TEMPLATE(BM_AnalysisFrame, Paint::Whole)->Apply(FrameArguments);
+
+// The rare frame in which the plot's right end moves (at 7 500 jumps, to
+// 10 000): the axis gets new labels and every series is laid out anew.
+// Timed as the CPU time of the whole process, whose painter fills large
+// areas on helper threads.
+void BM_PlotEndMoves(benchmark::State& state) {
+    const int tab = static_cast<int>(state.range(0));
+    RunRecord record;
+    AnalysisWindow window(record, [] { return 1000.0; });
+    window.resize(1200, 660);
+    window.show();
+    window.tabs()->setCurrentIndex(tab);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillRecord(record, 20, 7'500);
+        window.frame();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        int left = record.Current();
+        for (int i = 0; i < 16; ++i) {
+            left = left > 0 && i % 2 == 0 ? left - 1 : left + 1;
+            record.Add(left);
+        }
+        state.ResumeTiming();
+        window.frame();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    state.SetLabel(TabNames[tab]);
+}
+BENCHMARK(BM_PlotEndMoves)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // --- The main window's pace --------------------------------------------------
 
@@ -165,8 +200,8 @@ double Percentile(std::vector<double> values, double p) {
 void MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, double seconds) {
     std::vector<Clock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 1200));
-    const QMetaObject::Connection counting =
-        QObject::connect(form.SprungTimer, &Timer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+    const QMetaObject::Connection counting = QObject::connect(
+        form.SprungTimer, &Timer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
     const std::uint64_t drawings0 = analysis != nullptr ? analysis->drawings() : 0;
     form.StartClick();
     const double cpu0 = CpuSeconds(), main0 = MainThreadCpuSeconds();
@@ -182,15 +217,15 @@ void MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, doubl
         gaps.push_back(std::chrono::duration<double, std::milli>(ticks[i] - ticks[i - 1]).count());
     }
     const double delivered =
-        ticks.size() > 1
-            ? static_cast<double>(ticks.size() - 1) / std::chrono::duration<double>(ticks.back() - ticks.front()).count()
-            : 0.0;
-    const double frames = analysis != nullptr ? static_cast<double>(analysis->drawings() - drawings0) / wall : 0.0;
+        ticks.size() > 1 ? static_cast<double>(ticks.size() - 1) /
+                               std::chrono::duration<double>(ticks.back() - ticks.front()).count()
+                         : 0.0;
+    const double frames =
+        analysis != nullptr ? static_cast<double>(analysis->drawings() - drawings0) / wall : 0.0;
     const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
     std::printf("%-34s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %%\n", what, delivered,
                 Percentile(gaps, 0.5), Percentile(gaps, 0.99), longest, frames, 100.0 * main / wall,
                 100.0 * cpu / wall);
-
 }
 
 // `only`: one of the lines below by its first word, or empty for all.
@@ -293,10 +328,12 @@ int MeasureGrowth(int tab, std::uint64_t jumps) {
     for (const Frame& f : frames) {
         times.push_back(f.ms);
     }
-    std::printf("%s, %zu frames to %llu jumps, CPU per frame: median %.3f ms, p99 %.3f ms; slowest:",
-                TabNames[tab], frames.size(), static_cast<unsigned long long>(jumps),
-                Percentile(times, 0.5), Percentile(times, 0.99));
-    std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+    std::printf(
+        "%s, %zu frames to %llu jumps, CPU per frame: median %.3f ms, p99 %.3f ms; slowest:",
+        TabNames[tab], frames.size(), static_cast<unsigned long long>(jumps),
+        Percentile(times, 0.5), Percentile(times, 0.99));
+    std::sort(frames.begin(), frames.end(),
+              [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
     for (std::size_t i = 0; i < 5 && i < frames.size(); ++i) {
         std::printf(" %.1f ms (update %.1f) at %llu", frames[i].ms, frames[i].updateMs,
                     static_cast<unsigned long long>(frames[i].jumps));

@@ -25,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -337,7 +339,54 @@ TEST_F(AnalysisWindowTest, TimesAreAtThePaceOfTheMainWindow) {
     EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 20));
 }
 
+// The tooltip that the pointer brings up over `point` of `series` in `panel`.
+QString TipAt(const ChartPanel* panel, QAbstractSeries* series, const QPointF& point) {
+    QToolTip::hideText();
+    QChart* chart = panel->chart();
+    const QPointF inScene = chart->mapToScene(chart->mapToPosition(point, series));
+    const QPoint inView = panel->view()->mapFromScene(inScene);
+    // Come from the side, so that the pointer enters the line.
+    QWidget* viewport = panel->view()->viewport();
+    for (const QPoint& at : {inView + QPoint(0, 30), inView}) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(AnalysisWindowTest, PointingAtAPlotsLinesTellsTheirValues) {
+    const int fleas = 20;
+    const std::uint64_t jumps = 150;
+    StartReplay(0);
+    Tick(static_cast<int>(jumps));
+    AnalysisWindow* window = Open();
+    // Jump 100 is drawn by the run's second chunk (64 segments a chunk).
+    const int k = ReplayRun(fleas, 0, jumps)[100];
+
+    Show(window, 0);
+    const ChartPanel* history = window->historyTab()->panel();
+    EXPECT_EQ(TipAt(history, FindSeries(history, "Run/1"), {100, 100.0 * k / fleas}),
+              QStringLiteral("Sprung 100: %1 von 20 Flöhen links (%2 %)")
+                  .arg(k)
+                  .arg(DecimalNumber(100.0 * k / fleas, 1)));
+    const double mean = ExpectedLeft(fleas, 100);
+    EXPECT_EQ(TipAt(history, FindSeries(history, "Mean"), {100, 100 * mean / fleas}),
+              QStringLiteral("Nach 100 Sprüngen im Mittel %1 Flöhe links (%2 %), "
+                             "Standardabweichung %3")
+                  .arg(DecimalNumber(mean, 2), DecimalNumber(100 * mean / fleas, 1),
+                       DecimalNumber(std::sqrt(VarianceLeft(fleas, 100)), 2)));
+
+    Show(window, 2);
+    const ChartPanel* entropy = window->entropyTab()->panel();
+    EXPECT_EQ(TipAt(entropy, FindSeries(entropy, "Run/1"), {100, SplitEntropy(fleas, k)}),
+              QStringLiteral("Sprung 100: %1 links, ln C(20, %1) = %2")
+                  .arg(k)
+                  .arg(DecimalNumber(SplitEntropy(fleas, k), 3)));
+}
+
 // A record of a replayed run, for runs too long to tick through the window.
+
 struct LongRun {
     LongRun(int fleas, std::uint32_t seed, std::uint64_t jumps)
         : left(ReplayRun(fleas, seed, jumps)) {
@@ -445,6 +494,63 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
         }
         ASSERT_NEAR(expectedPoints[i].y(), expected[t], 1e-12 * expected[t]) << t;
     }
+}
+
+// A window that follows a run as it grows draws, frame by frame, what a
+// window opened on the record would draw at once: through new columns, moves
+// of the plot's right end, the record's blocks growing longer, a new run and
+// that run again from its seed.
+TEST_F(AnalysisWindowTest, AGrowingRunIsDrawnAsTheWholeRunDrawnAtOnce) {
+    // Small limits, so that the blocks grow longer within the test.
+    RunRecord record(4096, 64);
+    AnalysisWindow growing(record, [] { return 20.0; });
+    growing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&growing));
+    const auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        SCOPED_TRACE(record.Jumps());
+        AnalysisWindow fresh(record, [] { return 20.0; });
+        fresh.resize(growing.size());
+        fresh.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        for (int tab : {0, 2}) {
+            Show(&growing, tab);
+            Show(&fresh, tab);
+            const ChartPanel* drawn =
+                tab == 0 ? growing.historyTab()->panel() : growing.entropyTab()->panel();
+            const ChartPanel* wanted =
+                tab == 0 ? fresh.historyTab()->panel() : fresh.entropyTab()->panel();
+            ASSERT_EQ(drawn->chart()->plotArea(), wanted->chart()->plotArea());
+            const QList<QPointF> a = LinePoints(drawn, "Run"), b = LinePoints(wanted, "Run");
+            ASSERT_EQ(a.size(), b.size()) << "tab " << tab;
+            const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin());
+            EXPECT_EQ(at, a.end()) << "tab " << tab << ": drawn (" << at->x() << ", " << at->y()
+                                   << "), at once " << b[at - a.begin()].y() << " of " << a.size();
+        }
+    };
+    // A run from `seed` to `jumps`, drawn now and then from jump `first` on.
+    const auto grow = [&](std::uint32_t seed, std::uint64_t jumps, std::uint64_t first) {
+        const std::vector<int> left = ReplayRun(30, seed, jumps);
+        record.Begin(30, seed);
+        std::uint64_t next = first;
+        for (std::uint64_t t = 1; t <= jumps; ++t) {
+            record.Add(left[t]);
+            if (t == next) {
+                growing.frame();
+                next += 1 + t % 997;
+            }
+        }
+        growing.frame();
+    };
+    // Its blocks grow longer at 16 384 jumps, within the plot to 20 000.
+    grow(3, 18'000, 1);
+    compare("the first run");
+    ASSERT_GT(record.BlockLength(), 1u);
+    // Not seen before it is longer than the first, on the same plot.
+    grow(4, 19'000, 18'500);
+    compare("a new run");
+    grow(4, 19'900, 19'200);
+    compare("the new run again from its seed, longer");
 }
 
 TEST_F(AnalysisWindowTest, BurnInAndTheAgreementFigureOfALongSeededRun) {
