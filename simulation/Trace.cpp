@@ -22,12 +22,12 @@ void ClearTrace(Raster& raster) {
 
 void DrawTrace(Raster& raster, const Verlauf_t& verlauf) {
     ClearTrace(raster);
-    raster.MoveTo(398 - 4 * verlauf[TraceLength - 1], 399);
-    for (int i = TraceLength - 1; i >= 0; --i) {
-        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
-        raster.pen = entry < 100 ? Blue : TraceKey;
-        raster.LineTo(399 - 4 * entry, 2 * i);
-    }
+    WalkTrace(
+        verlauf, [&raster](int x, int y) { raster.MoveTo(x, y); },
+        [&raster](int x, int y, Colour colour) {
+            raster.pen = colour;
+            raster.LineTo(x, y);
+        });
 }
 
 void PrepareTrace(Raster& raster) {

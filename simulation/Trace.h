@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Colours.h"
 #include "FlohModell.h"
 #include "Raster.h"
 
@@ -23,5 +24,16 @@ void PushTrace(Verlauf_t& verlauf, std::int32_t percent);
 void ClearTrace(Raster& raster);
 // Clears the raster and draws the history as 200 connected lines.
 void DrawTrace(Raster& raster, const Verlauf_t& verlauf);
+// The curve DrawTrace draws, for drawing it elsewhere: start(x, y) with its
+// first point, then, oldest entry first, line(x, y, colour) with the end
+// and the colour of each of its TraceLength lines.
+template <class Start, class Line>
+void WalkTrace(const Verlauf_t& verlauf, Start&& start, Line&& line) {
+    start(398 - 4 * verlauf[TraceLength - 1], 399);
+    for (int i = TraceLength - 1; i >= 0; --i) {
+        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
+        line(399 - 4 * entry, 2 * i, entry < 100 ? Blue : TraceKey);
+    }
+}
 // First use of the raster: fill colour TraceKey, cleared, pen at (0, 0).
 void PrepareTrace(Raster& raster);

@@ -14,11 +14,11 @@
 #include "TraceImage.h"
 #include "TrackBar.h"
 
-#include "FlohModell.h"
-#include "RunRecord.h"
-#include "Readouts.h"
-#include "Trace.h"
 #include "CountText.h"
+#include "FlohModell.h"
+#include "Readouts.h"
+#include "RunRecord.h"
+#include "Trace.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -66,21 +66,20 @@ constexpr QRect DesignedFrame{1174, 409, 560, 1007};
 // will give it.
 constexpr QMargins DesignedFrameMargins{8, 31, 8, 8};
 
-// The trace as lines for a scaled screen: the points and pens DrawTrace
-// draws the raster with, oldest first, so that both show the same curve,
-// hidden lines and breaks. Fills `lines` in place: after the first call no
-// memory is taken.
+// The trace as lines for a scaled screen: the curve DrawTrace draws into
+// the raster, so that both show the same curve, hidden lines and breaks.
+// Fills `lines` in place: after the first call no memory is taken.
 void PlotTrace(const Verlauf_t& verlauf, TraceImage::Lines& lines) {
     lines.seeThrough = TraceKey;
     lines.points.resize(TraceLength + 1);
     lines.colours.resize(TraceLength);
-    lines.points[0] = QPoint(398 - 4 * verlauf[TraceLength - 1], 399);
-    for (int i = TraceLength - 1; i >= 0; --i) {
-        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
-        const auto segment = static_cast<std::size_t>(TraceLength - 1 - i);
-        lines.points[segment + 1] = QPoint(399 - 4 * entry, 2 * i);
-        lines.colours[segment] = entry < 100 ? Blue : TraceKey;
-    }
+    std::size_t segment = 0;
+    WalkTrace(
+        verlauf, [&lines](int x, int y) { lines.points[0] = QPoint(x, y); },
+        [&lines, &segment](int x, int y, Colour colour) {
+            lines.colours[segment] = colour;
+            lines.points[++segment] = QPoint(x, y);
+        });
 }
 
 } // namespace
