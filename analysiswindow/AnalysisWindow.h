@@ -96,7 +96,7 @@ private:
     State last_;                       // at the last frame
     std::uint64_t runs_ = 0;
     std::uint64_t drawings_ = 0;
-    QTimer frameTimer_;
+    QTimer frameTimer_{this}; // a child, as all the window's work is
 
     QThread* csvThread_ = nullptr;
     std::atomic<bool> csvCancel_{false};

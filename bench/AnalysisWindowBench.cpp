@@ -10,11 +10,16 @@
 //   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
 //
 // The main window's pace at slider position 50 (1 ms a jump) without the
-// analysis window, with it open on the history, and with it open while an
-// ensemble runs, in a real X window:
-//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench --pace [seconds
-//   [line]]
-// (line: alone, history, entropy, returns or ensemble; all by default)
+// analysis window, with it open on each of its run tabs, and with it open
+// while an ensemble runs, in a real X window:
+//   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
+//       --pace [seconds [line [rounds]]]
+// (line: alone, history, entropy, returns, ensemble or all, the default).
+// The lines are measured in turn, `rounds` times, so that a spell of load on
+// the machine falls on all of them alike; with more than one round, each
+// line's medians follow at the end. "analysis" is the GUI thread's CPU time
+// in the analysis window's own events: its frames and its repaints, each
+// flushed to the screen.
 //
 // The frame in which a plot's right end moves (BM_PlotEndMoves) is rare:
 // six times in each tenfold of the run's length.
@@ -33,8 +38,9 @@
 #include "RandomGenerator.h"
 #include "RunRecord.h"
 
+#include "Measures.h"
+
 #include <QApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QSpinBox>
@@ -43,15 +49,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <ctime>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -165,50 +168,71 @@ BENCHMARK(BM_PlotEndMoves)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Measu
 
 using Clock = std::chrono::steady_clock;
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+// The application, which also keeps account of the CPU time the GUI thread
+// spends on the events of one watched object and its children: for the
+// analysis window, its frames and its repaints, each flushed to the screen.
+class WatchingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
 
-// The CPU time of the calling (GUI) thread alone, without the ensemble's.
-double MainThreadCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto s = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-void RunFor(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) {
-        return 0.0;
+    void Watch(QObject* watched) {
+        watched_ = watched;
+        spent_ = 0;
     }
-    const auto k = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
-    return values[k];
+    double Spent() const { return spent_; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (watched_ == nullptr || inside_ || !Within(receiver)) {
+            return QApplication::notify(receiver, event);
+        }
+        inside_ = true;
+        const double start = ThreadCpuSeconds();
+        const bool handled = QApplication::notify(receiver, event);
+        spent_ += ThreadCpuSeconds() - start;
+        inside_ = false;
+        return handled;
+    }
+
+private:
+    bool Within(const QObject* object) const {
+        for (; object != nullptr; object = object->parent()) {
+            if (object == watched_) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QObject* watched_ = nullptr;
+    double spent_ = 0;
+    bool inside_ = false;
+};
+
+WatchingApplication* App() {
+    return static_cast<WatchingApplication*>(QCoreApplication::instance());
 }
+
+// What one line of the pace measurement found.
+struct Pace {
+    double jumpsPerSecond = 0, allCpu = 0, analysisCpu = 0; // CPU in percent of one core
+};
 
 // One run of the main window at position 50 for `seconds`.
-void MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, double seconds) {
+Pace MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, double seconds) {
     std::vector<Clock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 1200));
     const QMetaObject::Connection counting = QObject::connect(
         form.SprungTimer, &Timer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
     const std::uint64_t drawings0 = analysis != nullptr ? analysis->drawings() : 0;
+    App()->Watch(analysis);
     form.StartClick();
-    const double cpu0 = CpuSeconds(), main0 = MainThreadCpuSeconds();
+    const double cpu0 = ProcessCpuSeconds(), main0 = ThreadCpuSeconds();
     const Clock::time_point t0 = Clock::now();
     RunFor(seconds);
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double cpu = CpuSeconds() - cpu0, main = MainThreadCpuSeconds() - main0;
+    const double cpu = ProcessCpuSeconds() - cpu0, main = ThreadCpuSeconds() - main0;
+    const double inAnalysis = App()->Spent();
+    App()->Watch(nullptr);
     form.StopButtonClick();
     QObject::disconnect(counting);
 
@@ -223,13 +247,17 @@ void MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, doubl
     const double frames =
         analysis != nullptr ? static_cast<double>(analysis->drawings() - drawings0) / wall : 0.0;
     const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
-    std::printf("%-34s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %%\n", what, delivered,
-                Percentile(gaps, 0.5), Percentile(gaps, 0.99), longest, frames, 100.0 * main / wall,
-                100.0 * cpu / wall);
+    std::printf("%-34s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %% %7.1f %%\n", what,
+                delivered, Percentile(gaps, 0.5), Percentile(gaps, 0.99), longest, frames,
+                100.0 * main / wall, 100.0 * cpu / wall, 100.0 * inAnalysis / wall);
+    std::fflush(stdout);
+    return {delivered, 100.0 * cpu / wall, 100.0 * inAnalysis / wall};
 }
 
-// `only`: one of the lines below by its first word, or empty for all.
-int MeasurePaces(double seconds, const QString& only) {
+// `only`: one of the lines below by its first word, or empty for all;
+// `rounds`: how often each line is measured, in turn with the others, so
+// that a spell of load on the machine falls on all of them alike.
+int MeasurePaces(double seconds, const QString& only, int rounds) {
     TForm1 form;
     AnalysisLauncher launcher([&form] {
         const int interval = form.SprungTimer->interval();
@@ -245,44 +273,73 @@ int MeasurePaces(double seconds, const QString& only) {
     std::printf("platform %s, position 50 (interval %d ms), %.1f s per line, 20 fleas\n",
                 QGuiApplication::platformName().toUtf8().constData(), form.SprungTimer->interval(),
                 seconds);
-    std::printf("%-34s %9s %10s %8s %8s %10s %9s %9s\n", "", "jumps/s", "median ms", "p99 ms",
-                "max ms", "frames/s", "main CPU", "all CPU");
+    std::printf("%-34s %9s %10s %8s %8s %10s %9s %9s %9s\n", "", "jumps/s", "median ms", "p99 ms",
+                "max ms", "frames/s", "main CPU", "all CPU", "analysis");
     const auto wanted = [&only](const char* line) {
         return only.isEmpty() || QString::fromLatin1(line).startsWith(only);
     };
-    if (wanted("alone")) {
-        MeasurePace("alone: main window only", form, nullptr, seconds);
-    }
     const auto open = [&form, &launcher](int tab) {
         emit form.AnalysisRequested();
         launcher.window()->tabs()->setCurrentIndex(tab);
         RunFor(0.5);
         return launcher.window();
     };
-    if (wanted("history")) {
-        MeasurePace("history: analysis open, Verlauf", form, open(0), seconds);
+    const char* const lines[] = {"alone: main window only", "history: analysis open, Verlauf",
+                                 "entropy: analysis open, Entropie",
+                                 "returns: analysis open, Wiederkehr",
+                                 "ensemble: analysis open, running"};
+    std::vector<std::vector<Pace>> found(std::size(lines));
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t line = 0; line < std::size(lines); ++line) {
+            if (!wanted(lines[line])) {
+                continue;
+            }
+            if (line == 0) {
+                if (launcher.window() != nullptr) {
+                    launcher.window()->close();
+                }
+                found[line].push_back(MeasurePace(lines[line], form, nullptr, seconds));
+            } else if (line < 4) {
+                const int tab = line == 1 ? 0 : line == 2 ? 2 : 3;
+                found[line].push_back(MeasurePace(lines[line], form, open(tab), seconds));
+            } else {
+                AnalysisWindow* analysis = open(4);
+                EnsembleTab* ensemble = analysis->ensembleTab();
+                ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
+                ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
+                ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
+                ensemble->start(1);
+                found[line].push_back(MeasurePace(lines[line], form, analysis, seconds));
+                ensemble->cancel();
+            }
+        }
     }
-    if (wanted("entropy")) {
-        MeasurePace("entropy: analysis open, Entropie", form, open(2), seconds);
-    }
-    if (wanted("returns")) {
-        MeasurePace("returns: analysis open, Wiederkehr", form, open(3), seconds);
-    }
-    if (wanted("ensemble")) {
-        AnalysisWindow* analysis = open(4);
-        EnsembleTab* ensemble = analysis->ensembleTab();
-        ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
-        ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
-        ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
-        ensemble->start(1);
-        MeasurePace("ensemble: analysis open, running", form, analysis, seconds);
-        ensemble->cancel();
+    if (rounds > 1) {
+        const auto median = [](const std::vector<Pace>& paces, double Pace::*field) {
+            std::vector<double> values;
+            for (const Pace& pace : paces) {
+                values.push_back(pace.*field);
+            }
+            return Percentile(values, 0.5);
+        };
+        std::printf("\nmedians of %d rounds %25s %9s %12s %9s\n", rounds, "jumps/s", "all CPU",
+                    "CPU - alone", "analysis");
+        for (std::size_t line = 0; line < std::size(lines); ++line) {
+            if (found[line].empty()) {
+                continue;
+            }
+            const double cpu = median(found[line], &Pace::allCpu);
+            std::printf("%-34s %11.1f %7.1f %%", lines[line],
+                        median(found[line], &Pace::jumpsPerSecond), cpu);
+            if (!found[0].empty() && line > 0) {
+                std::printf(" %+12.1f %7.1f %%", cpu - median(found[0], &Pace::allCpu),
+                            median(found[line], &Pace::analysisCpu));
+            }
+            std::printf("\n");
+        }
     }
     if (launcher.window() != nullptr) {
         launcher.window()->close();
-    }
-    if (wanted("alone")) {
-        MeasurePace("alone: main window only, again", form, nullptr, seconds);
     }
     return 0;
 }
@@ -317,12 +374,13 @@ int MeasureGrowth(int tab, std::uint64_t jumps) {
         }
         // CPU time of the process (the painter fills large areas on
         // helper threads), so that the load of the machine does not count.
-        const double start = CpuSeconds();
+        const double start = ProcessCpuSeconds();
         window.frame();
-        const double updated = CpuSeconds();
+        const double updated = ProcessCpuSeconds();
         QApplication::processEvents();
         QApplication::processEvents();
-        frames.push_back({(CpuSeconds() - start) * 1e3, record.Jumps(), (updated - start) * 1e3});
+        frames.push_back(
+            {(ProcessCpuSeconds() - start) * 1e3, record.Jumps(), (updated - start) * 1e3});
     }
     std::vector<double> times;
     for (const Frame& f : frames) {
@@ -348,10 +406,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    WatchingApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--pace") == 0) {
-        return MeasurePaces(argc > 2 ? std::atof(argv[2]) : 5.0,
-                            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+        const QString only = argc > 3 && std::strcmp(argv[3], "all") != 0
+                                 ? QString::fromLocal8Bit(argv[3])
+                                 : QString();
+        return MeasurePaces(argc > 2 ? std::atof(argv[2]) : 5.0, only,
+                            argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
     }
     if (argc > 1 && std::strcmp(argv[1], "--growth") == 0) {
         for (int tab = 0; tab < 4; ++tab) {

@@ -9,11 +9,10 @@
 #include "Timer.h"
 #include "TrackBar.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include "Measures.h"
 
-#include <sys/resource.h>
+#include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -28,24 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto s = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
-    return values[k];
 }
 
 // Times every tick of one run: when it came and how long the handler took.
@@ -81,12 +62,6 @@ struct Probe {
     std::vector<double> handler; // microseconds
 };
 
-void RunFor(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // One run of the window's own timer at a slider position.
 void MeasureWindowTimer(TForm1& form, int position, double seconds) {
     Probe probe(form);
@@ -95,11 +70,11 @@ void MeasureWindowTimer(TForm1& form, int position, double seconds) {
     form.findChild<TrackBar*>(QStringLiteral("Tempo"))->setPosition(position);
     form.TempoChange(); // as if the user had set the slider there
     form.StartClick();
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = ProcessCpuSeconds();
     const Clock::time_point t0 = Clock::now();
     RunFor(seconds);
     const double wall = Seconds(Clock::now() - t0);
-    const double cpu = CpuSeconds() - cpu0;
+    const double cpu = ProcessCpuSeconds() - cpu0;
     form.StopButtonClick();
     probe.Report("Timer", position, form.SprungTimer->interval(), cpu, wall);
 }
@@ -114,13 +89,13 @@ void MeasureQTimer(TForm1& form, int position, double seconds) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(interval);
     QObject::connect(&timer, &QTimer::timeout, [&probe] { probe.Tick(); });
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = ProcessCpuSeconds();
     const Clock::time_point t0 = Clock::now();
     timer.start();
     RunFor(seconds);
     timer.stop();
     const double wall = Seconds(Clock::now() - t0);
-    const double cpu = CpuSeconds() - cpu0;
+    const double cpu = ProcessCpuSeconds() - cpu0;
     form.StopButtonClick();
     probe.Report("QTimer", position, interval, cpu, wall);
 }

@@ -4,6 +4,8 @@
 #include "FlohModell.h"
 #include "Theory.h"
 
+#include "RelativelyNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-::testing::AssertionResult RelativelyNear(double actual, double expected, double tolerance) {
-    if (actual == expected || std::fabs(actual - expected) <= tolerance * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "actual " << actual << ", expected " << expected << ", relative error "
-           << std::fabs(actual - expected) / std::fabs(expected);
-}
 
 // Q(m, x/2) for 2m degrees of freedom as a Poisson sum,
 // e^{-x/2} sum_{i<m} (x/2)^i / i!, each term in log space.

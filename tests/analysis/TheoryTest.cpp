@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Theory.h"
 
+#include "RelativelyNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,15 +14,6 @@
 #include <vector>
 
 namespace {
-
-// |actual - expected| <= tolerance |expected|; exact zeros must stay exact.
-::testing::AssertionResult RelativelyNear(double actual, double expected, double tolerance) {
-    if (actual == expected || std::fabs(actual - expected) <= tolerance * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "actual " << actual << ", expected " << expected << ", relative error "
-           << std::fabs(actual - expected) / std::fabs(expected);
-}
 
 // Mean and variance of a law on 0..N, the variance about the mean (no
 // cancellation between E[L^2] and E[L]^2).

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlotColumns.h"
 
-#include "FlohModell.h"
 #include "RunRecord.h"
 #include "Theory.h"
+
+#include "ReplayRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<int> Replay(int fleas, std::uint32_t seed, std::uint64_t jumps) {
-    FlohModell model{};
-    model.StartRun(fleas, seed);
-    std::vector<int> left{0};
-    left.reserve(static_cast<std::size_t>(jumps) + 1);
-    for (std::uint64_t t = 0; t < jumps; ++t) {
-        left.push_back(model.Jump().left);
-    }
-    return left;
-}
 
 TEST(PlotBound, IsTheNextRoundEndAtLeastTen) {
     struct Case {
@@ -81,7 +71,7 @@ TEST(ColumnSpans, CoverTheRunInNearlyEqualSpansOfItsPlot) {
 // A record of a replayed run, kept in full or, past `fullSeries`, in blocks.
 struct RecordedRun {
     RecordedRun(int fleas, std::uint32_t seed, std::uint64_t jumps, std::uint64_t fullSeries)
-        : left(Replay(fleas, seed, jumps)), record(fullSeries, 64) {
+        : left(ReplayRun(fleas, seed, jumps)), record(fullSeries, 64) {
         record.Begin(fleas, seed);
         for (std::size_t t = 1; t < left.size(); ++t) {
             record.Add(left[t]);

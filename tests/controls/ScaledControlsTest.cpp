@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPalette>
 
+#include "RatioName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,12 +99,12 @@ TEST_P(ScaledControls, PanelBevelsAreWholeDevicePixelsOnEverySide) {
         const int h = edge(inset + 41) - top;
         const int n = Device(ratio);
 
-        const std::vector<Stretch> across = {{Light, n}, {Dark, n}, {Face, w - 4 * n},
-                                             {Light, n}, {Dark, n}};
+        const std::vector<Stretch> across = {
+            {Light, n}, {Dark, n}, {Face, w - 4 * n}, {Light, n}, {Dark, n}};
         EXPECT_EQ(Stretches(shown, {left, top + h / 2}, {1, 0}, w), across)
             << "a row at ratio " << ratio << ", inset " << inset;
-        const std::vector<Stretch> down = {{Light, n}, {Dark, n}, {Face, h - 4 * n},
-                                           {Light, n}, {Dark, n}};
+        const std::vector<Stretch> down = {
+            {Light, n}, {Dark, n}, {Face, h - 4 * n}, {Light, n}, {Dark, n}};
         EXPECT_EQ(Stretches(shown, {left + w / 2, top}, {0, 1}, h), down)
             << "a column at ratio " << ratio << ", inset " << inset;
         // The bottom and right sides take the corners they share.
@@ -174,13 +176,6 @@ TEST_P(ScaledControls, ImageIsSmoothOnScaledScreensAndPixelExactAtOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledControls, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
-                         [](const ::testing::TestParamInfo<qreal>& ratio) {
-                             std::string name = std::to_string(ratio.param);
-                             name.erase(name.find_last_not_of('0') + 1);
-                             for (char& ch : name) {
-                                 ch = ch == '.' ? '_' : ch;
-                             }
-                             return "x" + name;
-                         });
+                         RatioName);
 
 } // namespace

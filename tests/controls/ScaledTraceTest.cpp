@@ -10,11 +10,13 @@
 
 #include "Raster.h"
 #include "Trace.h"
+#include "TraceInPanel.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPalette>
 #include <QTest>
+
+#include "RatioName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +27,9 @@
 
 namespace {
 
-constexpr QRgb Grey = 0xFF808080u;
-
-// The trace image inside a grey panel at (2, 2), as the window has it.
-struct ScaledTraceFixture : ::testing::Test {
-    ScaledTraceFixture() {
-        panel.resize(404, 405);
-        panel.setAutoFillBackground(true);
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Window, QColor(Grey));
-        panel.setPalette(palette);
-        image->setGeometry(2, 2, 400, 401);
-        PrepareTrace(image->canvas());
-    }
+// The trace image inside a grey panel, as the window has it, prepared.
+struct ScaledTraceFixture : ::testing::Test, TraceInPanel {
+    ScaledTraceFixture() { PrepareTrace(image->canvas()); }
 
     // The trace image rendered at `ratio` device pixels per logical one, as
     // a screen of that ratio shows it.
@@ -60,9 +52,6 @@ struct ScaledTraceFixture : ::testing::Test {
         image->lines().colours = std::move(colours);
         image->lines().seeThrough = TraceKey;
     }
-
-    QWidget panel;
-    TraceImage* image = new TraceImage(&panel);
 };
 
 // The device pixel in which the middle of raster pixel (x, y) lies.
@@ -153,8 +142,8 @@ TEST_P(ScaledTraceRatios, LinesAreEquallyWideSharpAndThroughThePoints) {
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb p = shown.pixel(x, y);
-            ASSERT_TRUE(p == Blue || p == Grey) << std::hex << p << " at " << std::dec << x << ","
-                                                << y;
+            ASSERT_TRUE(p == Blue || p == Grey)
+                << std::hex << p << " at " << std::dec << x << "," << y;
         }
     }
 }
@@ -200,14 +189,7 @@ TEST_P(ScaledTraceRatios, SeeThroughSegmentsTakeAwayWhatLiesUnder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledTraceRatios, ::testing::Values(1.25, 1.5, 2.0, 3.0),
-                         [](const ::testing::TestParamInfo<qreal>& ratio) {
-                             std::string name = std::to_string(ratio.param);
-                             name.erase(name.find_last_not_of('0') + 1);
-                             for (char& ch : name) {
-                                 ch = ch == '.' ? '_' : ch;
-                             }
-                             return "x" + name;
-                         });
+                         RatioName);
 
 // At a ratio of 1 the raster shows pixel for pixel, whatever the lines say.
 TEST_F(ScaledTraceFixture, AtRatioOneTheRasterShows) {

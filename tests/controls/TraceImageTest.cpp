@@ -2,9 +2,9 @@
 #include "TraceImage.h"
 
 #include "Trace.h"
+#include "TraceInPanel.h"
 
 #include <QImage>
-#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -12,19 +12,7 @@
 
 namespace {
 
-constexpr QRgb Grey = 0xFF808080u;
-
-// The trace image as the window has it: inside a panel (here grey) at (2, 2).
-struct TraceImageFixture : ::testing::Test {
-    TraceImageFixture() {
-        panel.resize(404, 405);
-        panel.setAutoFillBackground(true);
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Window, QColor(Grey));
-        panel.setPalette(palette);
-        image->setGeometry(2, 2, 400, 401);
-    }
-
+struct TraceImageFixture : ::testing::Test, TraceInPanel {
     // What the panel shows where the trace image lies.
     QImage Shown() {
         return panel.grab(QRect(2, 2, 400, 401)).toImage().convertToFormat(QImage::Format_RGB32);
@@ -53,9 +41,6 @@ struct TraceImageFixture : ::testing::Test {
         }
         return n;
     }
-
-    QWidget panel;
-    TraceImage* image = new TraceImage(&panel);
 };
 
 TEST_F(TraceImageFixture, PaintsNothingBeforeTheCanvasIsUsed) {
