@@ -69,6 +69,8 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
 Label* LiveLine(const char* objectName) {
     auto* line = new Label;
     line->setObjectName(QString::fromLatin1(objectName));
+    // The window's frames pace its texts already.
+    line->setFrameInterval(1);
     line->setFixedHeight(line->fontMetrics().height() + 4);
     line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return line;

@@ -22,6 +22,11 @@ public:
     void setText(const QString& text);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // The shortest time between two repaints, in milliseconds; by default a
+    // frame of the widget's screen. A label whose texts come at most once a
+    // frame already may take 1: then each new text is painted at once, in
+    // the same repaint as whatever else changed with it.
+    void setFrameInterval(int milliseconds) { pacer_.setFrameInterval(milliseconds); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -684,6 +684,38 @@ private:
     QWidget* window_;
 };
 
+// The texts and the points a frame changes reach the screen together, in
+// one repaint of the window: each repaint is a copy to the screen and a
+// wait for the display server.
+TEST_F(AnalysisWindowTest, AFramesChangesAreOneRepaint) {
+    StartReplay(0);
+    Tick(50);
+    AnalysisWindow* window = Open();
+    for (int tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        Show(window, tab);
+        QTest::qWait(50);
+        struct CountUpdates : QObject {
+            int updates = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                updates += event->type() == QEvent::UpdateRequest ? 1 : 0;
+                return false;
+            }
+        } count;
+        window->installEventFilter(&count);
+        const int frames = 8;
+        for (int i = 0; i < frames; ++i) {
+            Tick(16);
+            QTest::qWait(5); // less than a frame of the screen
+            window->frame();
+            QTest::qWait(2);
+        }
+        QTest::qWait(50);
+        window->removeEventFilter(&count);
+        EXPECT_EQ(count.updates, frames);
+    }
+}
+
 TEST_F(AnalysisWindowTest, TheMainWindowsTickDoesNothingForTheAnalysis) {
     AnalysisWindow* window = Open();
     StartReplay(4);
