@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -103,7 +104,12 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 
-    connect(&frameTimer_, &QTimer::timeout, this, ErrorDisplay::Guard([this] { frame(); }));
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, ErrorDisplay::Guard([this] {
+        AwaitFrame();
+        frame();
+    }));
 
     resize(DesignedSize);
     setMinimumSize(800, 520);
@@ -175,8 +181,21 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
     drawnValid_ = {};
     const QScreen* shown = screen();
     const double hertz = shown != nullptr && shown->refreshRate() > 1 ? shown->refreshRate() : 60.0;
-    frameTimer_.start(std::max(1, static_cast<int>(1000.0 / hertz)));
+    framePeriodMs_ = 1000.0 / hertz;
+    frameClock_.start();
+    frameIndex_ = 0;
+    AwaitFrame();
     ErrorDisplay::Guard([this] { frame(); })();
+}
+
+void AnalysisWindow::AwaitFrame() {
+    // The next frame after the one due, or after now where the window fell
+    // behind: never two frames in one period of the screen.
+    const double now = static_cast<double>(frameClock_.nsecsElapsed()) / 1e6;
+    frameIndex_ =
+        std::max(frameIndex_ + 1, static_cast<std::uint64_t>(std::floor(now / framePeriodMs_)) + 1);
+    const double wait = static_cast<double>(frameIndex_) * framePeriodMs_ - now;
+    frameTimer_.start(std::max(1, static_cast<int>(std::lround(wait))));
 }
 
 void AnalysisWindow::hideEvent(QHideEvent* event) {

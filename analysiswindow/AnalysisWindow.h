@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +69,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sets the timer for the next frame of the screen.
+    void AwaitFrame();
     // What a drawing depends on.
     struct State {
         bool started = false;
@@ -97,6 +100,11 @@ private:
     std::uint64_t runs_ = 0;
     std::uint64_t drawings_ = 0;
     QTimer frameTimer_{this}; // a child, as all the window's work is
+    // Frames fall on whole multiples of the screen's frame period since the
+    // window was shown: 60 a second on a 60 Hz screen.
+    QElapsedTimer frameClock_;
+    double framePeriodMs_ = 1000.0 / 60;
+    std::uint64_t frameIndex_ = 0; // of the frame the timer waits for
 
     QThread* csvThread_ = nullptr;
     std::atomic<bool> csvCancel_{false};
