@@ -86,8 +86,9 @@ private:
 
 class Label;
 // A line of text that changes with the run: the program's own label, whose
-// new texts repaint at the pace of the screen and never lay out the window
-// anew. Its height is a line of the font's.
+// new texts never lay out the window anew. Set at most once a frame by the
+// window, each new text repaints with whatever else that frame changed. Its
+// height is a line of the font's.
 Label* LiveLine(const char* objectName);
 
 // The points a theory curve is drawn with across a plot: smooth curves

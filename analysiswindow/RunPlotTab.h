@@ -35,7 +35,6 @@ protected:
                const QString& title, const QString& yTitle, QWidget* parent);
     ~RunPlotTab() override;
 
-    QValueAxis* yAxis() const { return y_; }
     // Adds the run's line, named `name` in the legend, above the series
     // added so far and below those added later.
     void AddRun(const QString& name);
