@@ -12,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -20,8 +21,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A chart view that repaints a changed part of its chart as one rectangle,
+// with the painter clipped to it. A line drawn under a clip of several
+// rectangles, or under none, is worked out pixel by pixel over its whole
+// length, and only then cut to the part that changed; under one rectangle
+// it is cut first. So a frame that changes a few columns of a plot draws
+// the few pixels of each grid line and curve that lie there.
+class PlotView : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override {
+        QChartView::drawBackground(painter, rect);
+        // The view keeps the painter's state for the items (DontSavePainterState).
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+};
+
+} // namespace
+
 ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* parent)
-    : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_)), fileStem_(fileStem) {
+    : QWidget(parent), chart_(new QChart), view_(new PlotView(chart_)), fileStem_(fileStem) {
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale());
     chart_->setAnimationOptions(QChart::NoAnimation);
@@ -29,6 +52,9 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     chart_->setMargins(QMargins(4, 4, 4, 4));
     // Square corners: a rounded background is a path to fill at every repaint.
     chart_->setBackgroundRoundness(0);
+    // The theme's background is a gradient from white to white: plain white
+    // looks the same and fills at a fraction of the cost.
+    chart_->setBackgroundBrush(Qt::white);
     view_->setObjectName(QStringLiteral("Chart"));
     view_->setAccessibleName(name);
     view_->setFocusPolicy(Qt::StrongFocus);
@@ -89,7 +115,22 @@ QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
     axis->setTitleText(title);
     axis->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(axis, alignment);
+    ThinAxisLines(axis);
     return axis;
+}
+
+void ThinAxisLines(QAbstractAxis* axis) {
+    // Width 0 draws one pixel wide, as the chart's own width 1 does; but the
+    // scene asks every grid line and tick in a repainted part of the plot
+    // for its bounds, and only a line of width 0 answers without stroking
+    // its outline first.
+    const auto thin = [](QPen pen) {
+        pen.setWidth(0);
+        return pen;
+    };
+    axis->setLinePen(thin(axis->linePen()));
+    axis->setGridLinePen(thin(axis->gridLinePen()));
+    axis->setMinorGridLinePen(thin(axis->minorGridLinePen()));
 }
 
 void SetRoundRange(QValueAxis* axis, double low, double high, int ticks, RoundTop top) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractAxis;
 class QAbstractSeries;
 class QChart;
 class QChartView;
@@ -99,11 +100,14 @@ inline constexpr int TheoryColumns = 240;
 inline const QColor LeftColour{0x00, 0x00, 0xFF};   // the left dog's side
 inline const QColor RightColour{0xFF, 0x00, 0x00};  // the right dog's side
 inline const QColor TheoryColour{0x20, 0x20, 0x20}; // exact values
-inline const QColor BandColour{0x90, 0x90, 0x90, 0x60};
+inline const QColor BandColour{0xD5, 0xD5, 0xD5};
 
 // A value axis with a German title, localised numbers and ticks at round
 // values; added to `chart` at `alignment`.
 QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title);
+// Draws the axis' line, ticks and grid lines with pens of width 0: the same
+// single pixel, cheaper to repaint. For an axis already added to its chart.
+void ThinAxisLines(QAbstractAxis* axis);
 // Sets the range [low, high] with ticks at round steps (1, 2 or 5 times a
 // power of ten), about `ticks` of them; RoundTop::Up moves `high` up to the
 // next tick, so that a growing top changes the axis only now and then.

@@ -99,6 +99,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     y_->setBase(10);
     y_->setLabelFormat(QStringLiteral("%.0e"));
     chart->addAxis(y_, Qt::AlignLeft);
+    ThinAxisLines(y_);
     kac_ = AddLine(chart, QStringLiteral("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
     kac_->setObjectName(QStringLiteral("Kac"));
     observed_ = new QScatterSeries;

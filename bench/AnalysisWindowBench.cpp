@@ -24,9 +24,13 @@
 // The frame in which a plot's right end moves (BM_PlotEndMoves) is rare:
 // six times in each tenfold of the run's length.
 //
-// A run growing from the start at 16 jumps a frame, on each tab: the
-// median, the 99th percentile and the slowest frames, and when they came:
-//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [jumps]
+// A run growing at 16 jumps a frame, on each tab: the mean, the median, the
+// 99th percentile and the slowest frames, and when they came; offscreen, or
+// in an X window, where each frame is also copied to the screen:
+//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [to [from]]
+//   xvfb-run -a -s "-screen 0 1920x1440x24"
+//       build/bench/analysis_window_bench --growth [to [from]]
+// (from `from` jumps, 0 by default, when the window opens, to `to`).
 #include "AnalysisLauncher.h"
 #include "AnalysisWindow.h"
 #include "EnsembleTab.h"
@@ -344,16 +348,26 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
     return 0;
 }
 
-// A run growing at 16 jumps a frame from the start, frame by frame, on one
-// tab: the slowest frames and where they came (the plot's right end moves
-// now and then, and the whole plot is laid out anew).
-int MeasureGrowth(int tab, std::uint64_t jumps) {
+// A run growing at 16 jumps a frame from `from` jumps on, frame by frame, on
+// one tab: the mean and the typical frame, the slowest frames and where they
+// came (the plot's right end moves now and then, and the whole plot is laid
+// out anew).
+int MeasureGrowth(int tab, std::uint64_t jumps, std::uint64_t from) {
     RunRecord record;
     record.Begin(20, 1);
     RandomGenerator generator;
     generator.seed = 1;
     std::vector<bool> left(20);
     int count = 0;
+    const auto jump = [&] {
+        const std::size_t k = generator.Index(20);
+        left[k] = !left[k];
+        count += left[k] ? 1 : -1;
+        record.Add(count);
+    };
+    while (record.Jumps() < from) {
+        jump();
+    }
     AnalysisWindow window(record, [] { return 1000.0; });
     window.resize(1200, 660);
     window.show();
@@ -367,10 +381,7 @@ int MeasureGrowth(int tab, std::uint64_t jumps) {
     std::vector<Frame> frames;
     while (record.Jumps() < jumps) {
         for (int i = 0; i < 16; ++i) {
-            const std::size_t k = generator.Index(20);
-            left[k] = !left[k];
-            count += left[k] ? 1 : -1;
-            record.Add(count);
+            jump();
         }
         // CPU time of the process (the painter fills large areas on
         // helper threads), so that the load of the machine does not count.
@@ -383,13 +394,16 @@ int MeasureGrowth(int tab, std::uint64_t jumps) {
             {(ProcessCpuSeconds() - start) * 1e3, record.Jumps(), (updated - start) * 1e3});
     }
     std::vector<double> times;
+    double total = 0;
     for (const Frame& f : frames) {
         times.push_back(f.ms);
+        total += f.ms;
     }
-    std::printf(
-        "%s, %zu frames to %llu jumps, CPU per frame: median %.3f ms, p99 %.3f ms; slowest:",
-        TabNames[tab], frames.size(), static_cast<unsigned long long>(jumps),
-        Percentile(times, 0.5), Percentile(times, 0.99));
+    std::printf("%s, %zu frames to %llu jumps, CPU per frame: mean %.3f ms, median %.3f ms, "
+                "p99 %.3f ms; slowest:",
+                TabNames[tab], frames.size(), static_cast<unsigned long long>(jumps),
+                total / static_cast<double>(frames.size()), Percentile(times, 0.5),
+                Percentile(times, 0.99));
     std::sort(frames.begin(), frames.end(),
               [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
     for (std::size_t i = 0; i < 5 && i < frames.size(); ++i) {
@@ -416,7 +430,8 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 1 && std::strcmp(argv[1], "--growth") == 0) {
         for (int tab = 0; tab < 4; ++tab) {
-            MeasureGrowth(tab, argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20000);
+            MeasureGrowth(tab, argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20000,
+                          argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 0);
         }
         return 0;
     }

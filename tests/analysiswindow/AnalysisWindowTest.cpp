@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
@@ -713,6 +714,62 @@ TEST_F(AnalysisWindowTest, AFramesChangesAreOneRepaint) {
         QTest::qWait(50);
         window->removeEventFilter(&count);
         EXPECT_EQ(count.updates, frames);
+    }
+}
+
+// Where two pictures of one size differ: how many pixels, and the
+// smallest rectangle around them.
+struct Difference {
+    int pixels = 0;
+    QRect around;
+};
+Difference Compare(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    Difference d;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            if (x.pixel(column, row) != y.pixel(column, row)) {
+                ++d.pixels;
+                d.around |= QRect(column, row, 1, 1);
+            }
+        }
+    }
+    return d;
+}
+
+// What the window shows after frames that each repaint only what changed
+// is the window painted anew in full: no stale pixels left by a frame's
+// clipped repaint, on each tab.
+TEST_F(AnalysisWindowTest, FramesPaintWhatAWholeRepaintPaints) {
+    StartReplay(5);
+    Tick(40);
+    AnalysisWindow* window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto shown = [window] { return window->screen()->grabWindow(window->winId()).toImage(); };
+    for (int tab : {0, 1, 2, 3}) {
+        SCOPED_TRACE(tab);
+        Show(window, tab);
+        QTest::qWait(20);
+        // Through a move of the plots' right end (at 50 jumps) and a run of
+        // frames that each add a column or two.
+        for (int frame = 0; frame < 40; ++frame) {
+            Tick(frame < 10 ? 1 : 7);
+            window->frame();
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        QTest::qWait(20); // the texts' repaint, paced to a millisecond
+        const QImage framed = shown();
+        ASSERT_FALSE(framed.isNull());
+        // The window painted afresh into a picture of its own.
+        const QImage whole = window->grab().toImage();
+        ASSERT_EQ(framed.size(), whole.size());
+        // A line wider than a pixel may come out a pixel different where
+        // only part of it is drawn; a stale column or text is many pixels.
+        const Difference d = Compare(framed, whole);
+        EXPECT_LE(d.pixels, 2) << "around (" << d.around.x() << ", " << d.around.y() << ") "
+                               << d.around.width() << " x " << d.around.height();
     }
 }
 
