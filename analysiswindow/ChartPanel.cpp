@@ -4,6 +4,7 @@
 #include "Export.h"
 #include "Label.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
@@ -191,13 +192,17 @@ bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points) {
     return true;
 }
 
+QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style) {
+    QPen pen(colour, width, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,
                      Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    QPen pen(colour, width, style);
-    pen.setCosmetic(true);
-    series->setPen(pen);
+    series->setPen(LinePen(colour, width, style));
     chart->addSeries(series);
     for (QAbstractAxis* axis : chart->axes()) {
         series->attachAxis(axis);
@@ -205,35 +210,58 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, q
     return series;
 }
 
-GrowingLine::GrowingLine(QChart* chart, const char* objectName, const QString& name,
-                         const QColor& colour, qreal width)
-    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name),
-      pen_(colour, width) {
-    pen_.setCosmetic(true);
-    // Enough chunks for a plot as wide as a large screen, made now, so that
-    // the chart's other series stay drawn above the line.
-    for (std::size_t i = 0; i < 64; ++i) {
+namespace {
+
+// Adds `series` to `chart` on its axes; where it is not the first piece of a
+// line or band, without an entry of its own in the legend.
+void AddPiece(QChart* chart, QAbstractSeries* series, bool first) {
+    chart->addSeries(series);
+    for (QAbstractAxis* axis : chart->axes()) {
+        series->attachAxis(axis);
+    }
+    if (!first) {
+        for (QLegendMarker* marker : chart->legend()->markers(series)) {
+            marker->setVisible(false);
+        }
+    }
+}
+
+QString PieceName(const QString& objectName, std::size_t index) {
+    return index == 0 ? objectName : objectName + QStringLiteral("/%1").arg(index);
+}
+
+// The piece `j` of pieces of `c` segments that share their ends: points
+// j c .. (j + 1) c.
+QList<QPointF> PiecePoints(const QList<QPointF>& points, std::size_t j, qsizetype c) {
+    const qsizetype from = static_cast<qsizetype>(j) * c;
+    const qsizetype to = std::min(from + c + 1, points.size());
+    return from < to ? QList<QPointF>(points.begin() + from, points.begin() + to)
+                     : QList<QPointF>();
+}
+
+// How many pieces of `c` segments hold `n` points.
+std::size_t Pieces(qsizetype n, qsizetype c) {
+    return static_cast<std::size_t>(n > 1 ? (n - 2) / c + 1 : n);
+}
+
+} // namespace
+
+ChunkedLine::ChunkedLine(QChart* chart, const char* objectName, const QString& name,
+                         const QPen& pen, qsizetype chunkPoints, std::size_t chunks)
+    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name), pen_(pen),
+      chunkPoints_(chunkPoints) {
+    for (std::size_t i = 0; i < chunks; ++i) {
         Chunk(i);
     }
 }
 
-QLineSeries* GrowingLine::Chunk(std::size_t index) {
+QLineSeries* ChunkedLine::Chunk(std::size_t index) {
     while (chunks_.size() <= index) {
         auto* series = new QLineSeries;
         series->setName(name_);
         series->setPen(pen_);
-        series->setObjectName(chunks_.empty()
-                                  ? objectName_
-                                  : objectName_ + QStringLiteral("/%1").arg(chunks_.size()));
-        chart_->addSeries(series);
-        for (QAbstractAxis* axis : chart_->axes()) {
-            series->attachAxis(axis);
-        }
-        if (!chunks_.empty()) {
-            for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-                marker->setVisible(false);
-            }
-        }
+        series->setObjectName(PieceName(objectName_, chunks_.size()));
+        AddPiece(chart_, series, chunks_.empty());
         if (tips_) {
             SetPointTips(series, tips_);
         }
@@ -242,14 +270,14 @@ QLineSeries* GrowingLine::Chunk(std::size_t index) {
     return chunks_[index];
 }
 
-void GrowingLine::setTips(std::function<QString(const QPointF&)> text) {
+void ChunkedLine::setTips(std::function<QString(const QPointF&)> text) {
     tips_ = std::move(text);
     for (QLineSeries* series : chunks_) {
         SetPointTips(series, tips_);
     }
 }
 
-void GrowingLine::setPoints(const QList<QPointF>& points) {
+void ChunkedLine::setPoints(const QList<QPointF>& points) {
     // Where the new line leaves the one drawn.
     const qsizetype common =
         std::mismatch(points.begin(), points.end(), points_.begin(), points_.end()).first -
@@ -259,19 +287,14 @@ void GrowingLine::setPoints(const QList<QPointF>& points) {
     }
     // Chunk j holds points j C .. (j + 1) C; a change at point d touches the
     // chunks from the one that ends there.
-    const qsizetype c = ChunkPoints;
+    const qsizetype c = chunkPoints_;
     const auto first = static_cast<std::size_t>(common > 0 ? (common - 1) / c : 0);
-    const auto used =
-        static_cast<std::size_t>(points.size() > 1 ? (points.size() - 2) / c + 1 : points.size());
-    const std::size_t before = points_.size() > 1
-                                   ? static_cast<std::size_t>((points_.size() - 2) / c + 1)
-                                   : static_cast<std::size_t>(points_.size());
+    const std::size_t used = Pieces(points.size(), c);
+    const std::size_t before = Pieces(points_.size(), c);
     for (std::size_t j = first; j < std::max(used, before); ++j) {
         QLineSeries* series = Chunk(j);
         if (j < used) {
-            const qsizetype from = static_cast<qsizetype>(j) * c;
-            const qsizetype to = std::min(from + c + 1, points.size());
-            series->replace(QList<QPointF>(points.begin() + from, points.begin() + to));
+            series->replace(PiecePoints(points, j, c));
         } else if (series->count() > 0) {
             series->clear();
         }
@@ -279,6 +302,45 @@ void GrowingLine::setPoints(const QList<QPointF>& points) {
     points_ = points;
 }
 
-void GrowingLine::clear() {
+void ChunkedLine::clear() {
     setPoints({});
+}
+
+ChunkedBand::ChunkedBand(QChart* chart, const char* objectName, const QString& name,
+                         const QColor& colour, qsizetype chunkPoints, std::size_t chunks)
+    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name), colour_(colour),
+      chunkPoints_(chunkPoints) {
+    for (std::size_t i = 0; i < chunks; ++i) {
+        Piece(i);
+    }
+}
+
+QAreaSeries* ChunkedBand::Piece(std::size_t index) {
+    while (pieces_.size() <= index) {
+        auto* piece = new QAreaSeries;
+        piece->setUpperSeries(new QLineSeries(piece));
+        piece->setLowerSeries(new QLineSeries(piece));
+        piece->setObjectName(PieceName(objectName_, pieces_.size()));
+        piece->setName(name_);
+        piece->setColor(colour_);
+        piece->setBorderColor(Qt::transparent);
+        AddPiece(chart_, piece, pieces_.empty());
+        pieces_.push_back(piece);
+    }
+    return pieces_[index];
+}
+
+void ChunkedBand::setPoints(const QList<QPointF>& upper, const QList<QPointF>& lower) {
+    const std::size_t used = Pieces(upper.size(), chunkPoints_);
+    for (std::size_t j = 0; j < std::max(used, pieces_.size()); ++j) {
+        QAreaSeries* piece = Piece(j);
+        if (j < used || piece->upperSeries()->count() > 0) {
+            piece->upperSeries()->replace(PiecePoints(upper, j, chunkPoints_));
+            piece->lowerSeries()->replace(PiecePoints(lower, j, chunkPoints_));
+        }
+    }
+}
+
+void ChunkedBand::clear() {
+    setPoints({}, {});
 }

@@ -13,6 +13,7 @@
 
 class QAbstractAxis;
 class QAbstractSeries;
+class QAreaSeries;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -52,18 +53,21 @@ void SetPointTips(Series* series, std::function<QString(const QPointF&)> text) {
                      });
 }
 
-// A line that grows at its right end, as a run's plot does, drawn as a row
-// of short series of its colour (chunks of ChunkPoints segments, each
-// sharing its last point with the next). A chart lays out and repaints a
-// series in full whenever it changes, and a plot repaints only where a
-// series changed: so a frame that adds points to the end costs the last
-// chunk, not the whole line.
-class GrowingLine {
+// A line drawn as a row of short series ("chunks") of one pen, each of
+// `chunkPoints` segments and sharing its last point with the next. A chart
+// lays out and repaints a series in full whenever it changes, and a frame
+// repaints every series that crosses the part of the plot it changed. So a
+// frame that adds points to a growing line, as a run's plot does, lays out
+// its last chunk only; and of a curve across the plot, only the chunks
+// that cross the columns a frame changed are drawn again.
+class ChunkedLine {
 public:
     // The first chunk is named `objectName` and stands in the legend for
-    // the line; the others are `objectName`/1, /2, ...
-    GrowingLine(QChart* chart, const char* objectName, const QString& name, const QColor& colour,
-                qreal width);
+    // the line; the others are `objectName`/1, /2, ... `chunks` of them are
+    // made at once, so that series added to the chart later stay above the
+    // whole line; more are made as they are needed.
+    ChunkedLine(QChart* chart, const char* objectName, const QString& name, const QPen& pen,
+                qsizetype chunkPoints, std::size_t chunks);
     void setPoints(const QList<QPointF>& points);
     const QList<QPointF>& points() const { return points_; }
     // Empties the line (before a new axis range, so that the chart does not
@@ -72,17 +76,37 @@ public:
     // The tooltip of the line's points, on every chunk.
     void setTips(std::function<QString(const QPointF&)> text);
 
-    static constexpr qsizetype ChunkPoints = 64;
-
 private:
     QLineSeries* Chunk(std::size_t index);
 
     QChart* chart_;
     QString objectName_, name_;
     QPen pen_;
+    qsizetype chunkPoints_;
     std::function<QString(const QPointF&)> tips_;
     std::vector<QLineSeries*> chunks_;
     QList<QPointF> points_;
+};
+
+// A filled band between two curves across the plot, drawn as a row of short
+// areas (`objectName`, `objectName`/1, ...) for the same reason: a frame
+// that changes a few columns fills the band again only there.
+class ChunkedBand {
+public:
+    ChunkedBand(QChart* chart, const char* objectName, const QString& name, const QColor& colour,
+                qsizetype chunkPoints, std::size_t chunks);
+    // `upper` and `lower` at the same abscissae.
+    void setPoints(const QList<QPointF>& upper, const QList<QPointF>& lower);
+    void clear();
+
+private:
+    QAreaSeries* Piece(std::size_t index);
+
+    QChart* chart_;
+    QString objectName_, name_;
+    QColor colour_;
+    qsizetype chunkPoints_;
+    std::vector<QAreaSeries*> pieces_;
 };
 
 class Label;
@@ -95,6 +119,14 @@ Label* LiveLine(const char* objectName);
 // The points a theory curve is drawn with across a plot: smooth curves
 // need no more, whatever the plot's width.
 inline constexpr int TheoryColumns = 240;
+// The segments of each chunk of a theory curve or band: a frame that changes
+// a few columns draws again the chunks there, a sixteenth of the plot or
+// less.
+inline constexpr qsizetype TheoryChunkPoints = 16;
+// The chunks that a theory curve of `points` points fills.
+inline constexpr std::size_t TheoryChunks(qsizetype points) {
+    return static_cast<std::size_t>((points - 2) / TheoryChunkPoints + 1);
+}
 
 // The analysis window's colours: the main window's, and the theory's.
 inline const QColor LeftColour{0x00, 0x00, 0xFF};   // the left dog's side
@@ -123,6 +155,8 @@ bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points);
 // series itself or the area it bounds): a histogram of a long run changes
 // every frame by far less than a pixel.
 bool ReplaceVisibly(QXYSeries* series, const QList<QPointF>& points, QAbstractSeries* drawnAs);
+// A cosmetic pen: `width` pixels whatever the chart's scale.
+QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine);
 // A line series of `colour` and `width`, named for the legend, added to
 // `chart` on its first two axes.
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,

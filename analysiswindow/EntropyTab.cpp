@@ -28,11 +28,12 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
         AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
     maximum_->setObjectName(QStringLiteral("Maximum"));
     AddRun(QStringLiteral("Dieser Lauf: ln C(N, L)"));
-    expected_ =
-        AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
-    expected_->setObjectName(QStringLiteral("Expected"));
-    AddTheory(maximum_);
-    AddTheory(expected_);
+    // Up to two points a column of the theory, and one at the right end.
+    expected_ = std::make_unique<ChunkedLine>(
+        chart, "Expected", QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"),
+        LinePen(TheoryColour, 1.5), TheoryChunkPoints, TheoryChunks(2 * TheoryColumns + 1));
+    AddTheory([this] { maximum_->clear(); });
+    AddTheory([this] { expected_->clear(); });
 
     SetRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
@@ -44,7 +45,7 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
         return QStringLiteral("Um Sprung %1: %2 bis %3 links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high));
     });
-    SetPointTips(expected_, [this](const QPointF& point) {
+    expected_->setTips([this](const QPointF& point) {
         const auto t = static_cast<std::uint64_t>(std::max(0.0, std::round(point.x())));
         return QStringLiteral("Nach %1: E[ln C(N, L)] = %2")
             .arg(JumpsDative(t), curve_ ? DecimalNumber(curve_->At(t), 3) : QString());
@@ -85,7 +86,7 @@ void EntropyTab::draw() {
         if (expected.back().x() != end) {
             expected.append({end, curve_->At(bound)}); // to the right end
         }
-        expected_->replace(expected);
+        expected_->setPoints(expected);
         maximum_->replace(QList<QPointF>{{0, maximum}, {end, maximum}});
     }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class ChunkedLine;
 class ExpectedEntropyCurve;
 class QLineSeries;
 
@@ -23,7 +24,7 @@ protected:
 
 private:
     QLineSeries* maximum_;
-    QLineSeries* expected_;
+    std::unique_ptr<ChunkedLine> expected_;
     std::unique_ptr<ExpectedEntropyCurve> curve_;
     std::vector<double> entropy_; // ln C(N, k)
 };

@@ -9,7 +9,6 @@
 #include "RunRecord.h"
 #include "Theory.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QLayout>
@@ -27,23 +26,16 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
       expectation_(LiveLine("Expectation")) {
     QChart* chart = panel()->chart();
 
-    upper_ = new QLineSeries(this);
-    lower_ = new QLineSeries(this);
-    auto* band = new QAreaSeries(upper_, lower_);
-    band->setObjectName(QStringLiteral("Band"));
-    band->setName(QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"));
-    band->setColor(BandColour);
-    band->setBorderColor(Qt::transparent);
-    chart->addSeries(band);
-    for (QAbstractAxis* axis : chart->axes()) {
-        band->attachAxis(axis);
-    }
+    // At most one point a column of the theory, and one at the right end.
+    const std::size_t chunks = TheoryChunks(TheoryColumns + 1);
+    band_ = std::make_unique<ChunkedBand>(
+        chart, "Band", QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"),
+        BandColour, TheoryChunkPoints, chunks);
     AddRun(QStringLiteral("Dieser Lauf: Anteil links"));
-    mean_ = AddLine(chart, QStringLiteral("Erwartungswert (exakt)"), TheoryColour, 1.5);
-    mean_->setObjectName(QStringLiteral("Mean"));
-    for (QLineSeries* series : {mean_, upper_, lower_}) {
-        AddTheory(series);
-    }
+    mean_ = std::make_unique<ChunkedLine>(chart, "Mean", QStringLiteral("Erwartungswert (exakt)"),
+                                          LinePen(TheoryColour, 1.5), TheoryChunkPoints, chunks);
+    AddTheory([this] { band_->clear(); });
+    AddTheory([this] { mean_->clear(); });
 
     SetRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
@@ -55,7 +47,7 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
         return QStringLiteral("Um Sprung %1: %2 bis %3 von %4 Flöhen links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high), QString::number(n));
     });
-    SetPointTips(mean_, [this](const QPointF& point) {
+    mean_->setTips([this](const QPointF& point) {
         const int n = this->record().Fleas();
         const double t = std::max(0.0, std::round(point.x()));
         return QStringLiteral("Nach %1 im Mittel %2 Flöhe links (%3 %), "
@@ -71,6 +63,8 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
         "zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm."));
     content()->layout()->addWidget(expectation_);
 }
+
+HistoryTab::~HistoryTab() = default;
 
 void HistoryTab::draw() {
     const RunRecord& r = record();
@@ -97,9 +91,8 @@ void HistoryTab::draw() {
         if (all.back().from != bound) {
             theory(bound); // to the right end
         }
-        mean_->replace(mean);
-        upper_->replace(upper);
-        lower_->replace(lower);
+        mean_->setPoints(mean);
+        band_->setPoints(upper, lower);
     }
 
     // The run: min and max per pixel column.

@@ -3,8 +3,10 @@
 
 #include "RunPlotTab.h"
 
-class QAreaSeries;
-class QLineSeries;
+#include <memory>
+
+class ChunkedBand;
+class ChunkedLine;
 
 // "Verlauf": the left share over the whole run, as min and max per pixel
 // column, with the exact mean and a band of two standard deviations.
@@ -13,13 +15,13 @@ class HistoryTab : public RunPlotTab {
 
 public:
     explicit HistoryTab(const RunRecord& record, QWidget* parent = nullptr);
+    ~HistoryTab() override;
 
 protected:
     void draw() override;
 
 private:
     Label* expectation_;
-    QLineSeries* mean_;
-    QLineSeries* upper_;
-    QLineSeries* lower_;
+    std::unique_ptr<ChunkedBand> band_;
+    std::unique_ptr<ChunkedLine> mean_;
 };

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QXYSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,10 @@ void RunPlotTab::AddRun(const QString& name) {
     // each line's outline for the pointer from its width, and the outline
     // of a thin line is the cheaper by far, which counts when the plot's
     // right end moves and the whole run is laid out anew.
-    run_ = std::make_unique<GrowingLine>(panel_->chart(), "Run", name, LeftColour, 0);
+    // Chunks of 64 segments, and enough of them for a plot as wide as a
+    // large screen (two points a column).
+    run_ =
+        std::make_unique<ChunkedLine>(panel_->chart(), "Run", name, LinePen(LeftColour, 0), 64, 64);
 }
 
 void RunPlotTab::SetRunTips(std::function<QString(std::uint64_t, int, int)> text) {
@@ -78,8 +80,8 @@ bool RunPlotTab::PreparePlot(int fleas, std::uint64_t bound, double yHigh) {
     if (moved) {
         fleas_ = fleas;
         bound_ = bound;
-        for (QXYSeries* series : theory_) {
-            series->clear();
+        for (const std::function<void()>& clear : theory_) {
+            clear();
         }
         run_->clear();
         SetRoundRange(x_, 0, static_cast<double>(bound), 6);

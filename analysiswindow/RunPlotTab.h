@@ -10,11 +10,10 @@
 #include <vector>
 
 class ChartPanel;
-class GrowingLine;
+class ChunkedLine;
 class Label;
 class QPointF;
 class QValueAxis;
-class QXYSeries;
 
 // A tab that plots a value of the run over the whole run, jumps along the x
 // axis, as min and max per pixel column, beside theory curves over the whole
@@ -39,9 +38,9 @@ protected:
     // added so far and below those added later.
     void AddRun(const QString& name);
 
-    // The theory curves, emptied before the axes change (a new range lays
+    // How to empty a theory curve before the axes change (a new range lays
     // out every series of the chart, and empty ones cost nothing).
-    void AddTheory(QXYSeries* series) { theory_.push_back(series); }
+    void AddTheory(std::function<void()> clear) { theory_.push_back(std::move(clear)); }
     // The tooltip of the run's points: at jump t, low to high fleas on the
     // left (equal where the point is a single jump).
     void SetRunTips(std::function<QString(std::uint64_t t, int low, int high)> text);
@@ -66,8 +65,8 @@ private:
     Label* summary_;
     QValueAxis* x_;
     QValueAxis* y_;
-    std::unique_ptr<GrowingLine> run_;
-    std::vector<QXYSeries*> theory_;
+    std::unique_ptr<ChunkedLine> run_;
+    std::vector<std::function<void()>> theory_;
     int columns_ = 0;
     int fleas_ = 0;
     std::uint64_t bound_ = 0;

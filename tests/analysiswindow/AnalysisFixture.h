@@ -13,6 +13,7 @@
 #include "ReplayRun.h"
 
 #include <QAbstractSeries>
+#include <QAreaSeries>
 #include <QChart>
 #include <QCoreApplication>
 #include <QLineSeries>
@@ -51,6 +52,54 @@ inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
         EXPECT_EQ(chunk->at(0), points.back()) << "chunk " << i << " does not meet the one before";
         const QList<QPointF> more = chunk->points();
         points.append(QList<QPointF>(more.begin() + 1, more.end()));
+    }
+}
+
+// The chunk of a line drawn as a row of chunks (see LinePoints) that
+// reaches over the abscissa `x`.
+inline QXYSeries* ChunkAt(const ChartPanel* panel, const char* name, double x) {
+    for (QAbstractSeries* series : panel->chart()->series()) {
+        auto* chunk = qobject_cast<QXYSeries*>(series);
+        const QString objectName = series->objectName();
+        if (chunk != nullptr && chunk->count() > 0 &&
+            (objectName == QLatin1String(name) ||
+             objectName.startsWith(QLatin1String(name) + QLatin1Char('/'))) &&
+            chunk->at(0).x() <= x && x <= chunk->at(chunk->count() - 1).x()) {
+            return chunk;
+        }
+    }
+    ADD_FAILURE() << "no chunk of " << name << " at " << x;
+    return nullptr;
+}
+
+// The upper and lower curves of a band drawn as a row of areas (`name`,
+// `name`/1, ...), each sharing its last points with the next, joined.
+struct Band {
+    QList<QPointF> upper, lower;
+};
+inline Band BandPoints(const ChartPanel* panel, const char* name) {
+    Band band;
+    for (int i = 0;; ++i) {
+        const QString pieceName =
+            i == 0 ? QLatin1String(name) : QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
+        QAreaSeries* piece = nullptr;
+        for (QAbstractSeries* series : panel->chart()->series()) {
+            if (series->objectName() == pieceName) {
+                piece = qobject_cast<QAreaSeries*>(series);
+            }
+        }
+        if (piece == nullptr || piece->upperSeries()->count() == 0) {
+            return band;
+        }
+        const QList<QPointF> upper = piece->upperSeries()->points();
+        const QList<QPointF> lower = piece->lowerSeries()->points();
+        EXPECT_EQ(upper.size(), lower.size()) << "piece " << i;
+        const qsizetype skip = i == 0 ? 0 : 1;
+        if (i > 0) {
+            EXPECT_EQ(upper.front(), band.upper.back()) << "piece " << i << " leaves a gap";
+        }
+        band.upper.append(QList<QPointF>(upper.begin() + skip, upper.end()));
+        band.lower.append(QList<QPointF>(lower.begin() + skip, lower.end()));
     }
 }
 

@@ -214,22 +214,22 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     HistoryTab* history = window->historyTab();
     ASSERT_GT(history->columns(), static_cast<int>(jumps));
     const QList<QPointF> run = LinePoints(history->panel(), "Run");
-    const QList<QPointF> mean = FindSeries(history->panel(), "Mean")->points();
-    const auto* band = FindSeries<QAreaSeries>(history->panel(), "Band");
+    const QList<QPointF> mean = LinePoints(history->panel(), "Mean");
+    const Band band = BandPoints(history->panel(), "Band");
     ASSERT_EQ(run.size(), static_cast<qsizetype>(jumps + 1));
     ASSERT_EQ(mean.size(), run.size());
-    ASSERT_EQ(band->upperSeries()->count(), run.size());
+    ASSERT_EQ(band.upper.size(), run.size());
+    ASSERT_EQ(band.lower.size(), run.size());
     for (std::size_t t = 0; t <= jumps; ++t) {
         const auto i = static_cast<qsizetype>(t);
         const double x = static_cast<double>(t);
         const double m = ExpectedLeft(fleas, x), sd = std::sqrt(VarianceLeft(fleas, x));
         ASSERT_EQ(run[i], QPointF(x, 100.0 * left[t] / fleas)) << t;
         ASSERT_EQ(mean[i], QPointF(x, 100 * m / fleas)) << t;
-        ASSERT_DOUBLE_EQ(band->upperSeries()->at(i).y(),
-                         std::min(100.0, 100 * (m + 2 * sd) / fleas))
-            << t;
-        ASSERT_DOUBLE_EQ(band->lowerSeries()->at(i).y(), std::max(0.0, 100 * (m - 2 * sd) / fleas))
-            << t;
+        ASSERT_EQ(band.upper[i].x(), x) << t;
+        ASSERT_EQ(band.lower[i].x(), x) << t;
+        ASSERT_DOUBLE_EQ(band.upper[i].y(), std::min(100.0, 100 * (m + 2 * sd) / fleas)) << t;
+        ASSERT_DOUBLE_EQ(band.lower[i].y(), std::max(0.0, 100 * (m - 2 * sd) / fleas)) << t;
     }
 
     // Verteilung: the time after the burn-in at each split, beside pi(k).
@@ -260,8 +260,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     Show(window, 2);
     const std::vector<double> expected = ExpectedEntropy(fleas, jumps);
     const QList<QPointF> entropy = LinePoints(window->entropyTab()->panel(), "Run");
-    const QList<QPointF> expectedPoints =
-        FindSeries(window->entropyTab()->panel(), "Expected")->points();
+    const QList<QPointF> expectedPoints = LinePoints(window->entropyTab()->panel(), "Expected");
     ASSERT_EQ(entropy.size(), static_cast<qsizetype>(jumps + 1));
     ASSERT_EQ(expectedPoints.size(), entropy.size());
     for (std::size_t t = 0; t <= jumps; ++t) {
@@ -372,7 +371,7 @@ TEST_F(AnalysisWindowTest, PointingAtAPlotsLinesTellsTheirValues) {
                   .arg(k)
                   .arg(DecimalNumber(100.0 * k / fleas, 1)));
     const double mean = ExpectedLeft(fleas, 100);
-    EXPECT_EQ(TipAt(history, FindSeries(history, "Mean"), {100, 100 * mean / fleas}),
+    EXPECT_EQ(TipAt(history, ChunkAt(history, "Mean", 100), {100, 100 * mean / fleas}),
               QStringLiteral("Nach 100 Sprüngen im Mittel %1 Flöhe links (%2 %), "
                              "Standardabweichung %3")
                   .arg(DecimalNumber(mean, 2), DecimalNumber(100 * mean / fleas, 1),
@@ -450,7 +449,7 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
         ASSERT_EQ(points[i + 1].y(), 100.0 * *high / fleas) << c;
     }
     // The theory: across the whole plot, a point a column.
-    const QList<QPointF> mean = FindSeries(window.historyTab()->panel(), "Mean")->points();
+    const QList<QPointF> mean = LinePoints(window.historyTab()->panel(), "Mean");
     EXPECT_GE(mean.size(), TheoryColumns);
     EXPECT_EQ(mean.front().x(), 0.0);
     EXPECT_EQ(mean.back().x(), static_cast<double>(bound));
@@ -481,8 +480,7 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
         ASSERT_EQ(entropy[i].y(), low) << c;
         ASSERT_EQ(entropy[i + 1].y(), high) << c;
     }
-    const QList<QPointF> expectedPoints =
-        FindSeries(window.entropyTab()->panel(), "Expected")->points();
+    const QList<QPointF> expectedPoints = LinePoints(window.entropyTab()->panel(), "Expected");
     // The exact curve through points across the whole plot.
     EXPECT_GE(expectedPoints.size(), TheoryColumns);
     EXPECT_EQ(expectedPoints.front().x(), 0.0);
