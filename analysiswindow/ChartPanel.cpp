@@ -98,6 +98,8 @@ Label* LiveLine(const char* objectName) {
     line->setObjectName(QString::fromLatin1(objectName));
     // The window's frames pace its texts already.
     line->setFrameInterval(1);
+    // Of a sentence whose numbers follow the run, only the numbers change.
+    line->setRepaintsChangedWords(true);
     line->setFixedHeight(line->fontMetrics().height() + 4);
     line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return line;

@@ -4,11 +4,73 @@
 #include "Accessible.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+
+// More words than a few lines of changing numbers ever hold: then the
+// label forgets them all and lays out again those it shows.
+constexpr qsizetype ShapedWords = 256;
+
+} // namespace
 
 Label::Label(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
-    connect(&pacer_, &FramePacer::frame, this, &Label::AnnounceText);
+    connect(&pacer_, &FramePacer::frame, this, &Label::Repaint);
+}
+
+void Label::setRepaintsChangedWords(bool changedWords) {
+    changedWords_ = changedWords;
+    // The pacer only keeps time then; the label says what to repaint.
+    pacer_.setRepaints(!changedWords);
+    words_ = changedWords ? LayOutWords() : std::vector<Word>();
+    update();
+}
+
+void Label::Repaint() {
+    if (changedWords_ && !changed_.isEmpty()) {
+        update(changed_);
+        changed_ = QRegion();
+    }
+    AnnounceText();
+}
+
+const QStaticText& Label::Shaped(const QString& word) {
+    auto found = shaped_.find(word);
+    if (found == shaped_.end()) {
+        if (shaped_.size() >= ShapedWords) {
+            shaped_.clear();
+        }
+        QStaticText text(word);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+        found = shaped_.insert(word, text);
+    }
+    return *found;
+}
+
+std::vector<Label::Word> Label::LayOutWords() {
+    std::vector<Word> words;
+    const qreal space = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    qreal x = 0;
+    for (const QString& text : text_.split(QLatin1Char(' '))) {
+        const qreal width = text.isEmpty() ? 0.0 : Shaped(text).size().width();
+        words.push_back({text, x, width});
+        x += width + space;
+    }
+    return words;
+}
+
+void Label::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (changedWords_ && event->type() == QEvent::FontChange) {
+        shaped_.clear();
+        words_ = LayOutWords();
+        update();
+    }
 }
 
 void Label::AnnounceText() {
@@ -27,6 +89,27 @@ void Label::setText(const QString& text) {
         return;
     }
     text_ = text;
+    if (changedWords_) {
+        // Where the old and the new line differ: each word that changed or
+        // moved, and each word of one line that the other has not.
+        std::vector<Word> words = LayOutWords();
+        const auto at = [this](const Word& word) {
+            return QRectF(word.x, 0, word.width, height()).toAlignedRect().adjusted(-1, 0, 1, 0);
+        };
+        for (std::size_t i = 0; i < std::max(words.size(), words_.size()); ++i) {
+            const bool inOld = i < words_.size(), inNew = i < words.size();
+            if (inOld && inNew && words_[i].text == words[i].text && words_[i].x == words[i].x) {
+                continue;
+            }
+            if (inOld) {
+                changed_ += at(words_[i]);
+            }
+            if (inNew) {
+                changed_ += at(words[i]);
+            }
+        }
+        words_ = std::move(words);
+    }
     pacer_.request();
 }
 
@@ -35,8 +118,24 @@ void Label::setAlignment(Qt::Alignment alignment) {
     pacer_.request();
 }
 
-void Label::paintEvent(QPaintEvent*) {
+void Label::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, text_);
+    if (!changedWords_) {
+        painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, text_);
+        return;
+    }
+    const qreal line = QFontMetricsF(font()).height();
+    const qreal top = alignment_ & Qt::AlignTop      ? 0.0
+                      : alignment_ & Qt::AlignBottom ? height() - line
+                                                     : (height() - line) / 2;
+    const QRect area = event->rect();
+    for (const Word& word : words_) {
+        if (word.x > area.right() + 1) {
+            break;
+        }
+        if (!word.text.isEmpty() && word.x + word.width >= area.left() - 1) {
+            painter.drawStaticText(QPointF(word.x, top), Shaped(word.text));
+        }
+    }
 }

@@ -3,8 +3,13 @@
 
 #include "FramePacer.h"
 
+#include <QHash>
+#include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 // A line of text in the widget's font and text colour, aligned in its fixed
 // box. A new text shows at the next frame of the screen, so that a label
@@ -27,15 +32,33 @@ public:
     // frame already may take 1: then each new text is painted at once, in
     // the same repaint as whatever else changed with it.
     void setFrameInterval(int milliseconds) { pacer_.setFrameInterval(milliseconds); }
+    // For a long line of which a few words change with each text, such as
+    // the numbers in a sentence: the label keeps each word's glyphs and
+    // repaints only the words that a new text changed or moved, instead of
+    // shaping and painting the whole line again. Left-aligned text only.
+    void setRepaintsChangedWords(bool changedWords);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // A word of the text, and where it stands on the line.
+    struct Word {
+        QString text;
+        qreal x = 0, width = 0;
+    };
     void AnnounceText();
+    void Repaint();
+    std::vector<Word> LayOutWords();
+    const QStaticText& Shaped(const QString& word);
 
     QString text_;
     QString announced_; // the text assistive technology last heard of
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     FramePacer pacer_{this};
+    bool changedWords_ = false;
+    std::vector<Word> words_;            // the text, word by word
+    QRegion changed_;                    // what the next repaint paints
+    QHash<QString, QStaticText> shaped_; // words laid out in the font
 };

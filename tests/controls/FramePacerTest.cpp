@@ -3,8 +3,13 @@
 #include "Label.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +125,96 @@ TEST_F(LabelFixture, ShowsItsTextInItsColourWhereItIsAligned) {
         }
     }
     EXPECT_TRUE(blue);
+}
+
+// The smallest rectangle around the pixels of `image` that are not white.
+QRect Ink(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(255, 255, 255)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The parts of a widget that its paint events asked to repaint.
+struct Repaints : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST_F(LabelFixture, WordByWordTheTextStandsWhereTheWholeLineStands) {
+    const QString text = QStringLiteral("Nach 1.234 Sprüngen: 10,00 links");
+    label.setText(text);
+    const QRect whole = Ink(label.grab().toImage());
+    label.setRepaintsChangedWords(true);
+    const QRect byWord = Ink(label.grab().toImage());
+    ASSERT_FALSE(whole.isEmpty());
+    EXPECT_LE(std::abs(byWord.left() - whole.left()), 1);
+    EXPECT_LE(std::abs(byWord.right() - whole.right()), 2);
+    EXPECT_LE(std::abs(byWord.top() - whole.top()), 1);
+    EXPECT_LE(std::abs(byWord.bottom() - whole.bottom()), 1);
+}
+
+TEST_F(LabelFixture, WordByWordANewTextRepaintsOnlyTheWordsItChangedOrMoved) {
+    label.setRepaintsChangedWords(true);
+    label.setText(QStringLiteral("Nach 1.234 Sprüngen: 10,00 links"));
+    QTest::qWait(50);
+    Repaints repaints;
+    label.installEventFilter(&repaints);
+    const auto repaintAfter = [&](const QString& text) {
+        repaints.region = QRegion();
+        label.setText(text);
+        QTest::qWait(50);
+        return repaints.region.boundingRect();
+    };
+    const QFontMetrics metrics(label.font());
+    const int number = metrics.horizontalAdvance(QStringLiteral("Nach "));
+    const int after = metrics.horizontalAdvance(QStringLiteral("Nach 1.234 "));
+
+    // Digits of one width: the number alone.
+    const QRect one = repaintAfter(QStringLiteral("Nach 1.235 Sprüngen: 10,00 links"));
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_GE(one.left(), number - 2);
+    EXPECT_LE(one.right(), after + 1);
+    // A longer number moves the words after it.
+    const QRect moved = repaintAfter(QStringLiteral("Nach 12.345 Sprüngen: 10,00 links"));
+    EXPECT_GE(moved.left(), number - 2);
+    EXPECT_GE(moved.right(), metrics.horizontalAdvance(QStringLiteral("Nach 12.345 Sprüngen: ")));
+    // The same text: nothing.
+    EXPECT_TRUE(repaintAfter(QStringLiteral("Nach 12.345 Sprüngen: 10,00 links")).isEmpty());
+    label.removeEventFilter(&repaints);
+}
+
+// A line repainted word by word through texts that grow, shrink and change
+// in the middle shows, at the end, what a fresh painting of it shows: no
+// word or part of one is left behind.
+TEST_F(LabelFixture, WordByWordRepaintsLeaveNothingStale) {
+    label.setRepaintsChangedWords(true);
+    const QStringList texts = {
+        QStringLiteral("Nach 1 Sprung: 0,00 links (Erwartungswert)"),
+        QStringLiteral("Nach 10 Sprüngen: 2,50 links (Erwartungswert)"),
+        QStringLiteral("Nach 1.000 Sprüngen: 9,99 links"),
+        QStringLiteral("Nach 999 Sprüngen: 10,00 links ± 2,24 (auf lange Sicht)"),
+        QStringLiteral("Noch kein Lauf"),
+        QStringLiteral("Nach 12 Sprüngen:  7,25 links"),
+    };
+    for (const QString& text : texts) {
+        label.setText(text);
+        QTest::qWait(30);
+    }
+    const QImage shown =
+        parent.screen()->grabWindow(parent.winId()).toImage().copy(label.geometry());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              label.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(LabelFixture, EmptyTextPaintsOnlyTheBackground) {
