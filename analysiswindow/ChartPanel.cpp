@@ -168,19 +168,23 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks, RoundTo
     axis->setRange(low, high);
 }
 
+bool MovesVisibly(const QList<QPointF>& drawn, const QList<QPointF>& points,
+                  QAbstractSeries* drawnAs) {
+    if (drawn.size() != points.size()) {
+        return true;
+    }
+    QChart* chart = drawnAs->chart();
+    return !std::equal(drawn.begin(), drawn.end(), points.begin(),
+                       [chart, drawnAs](const QPointF& a, const QPointF& b) {
+                           const QPointF d =
+                               chart->mapToPosition(a, drawnAs) - chart->mapToPosition(b, drawnAs);
+                           return std::fabs(d.x()) < 0.25 && std::fabs(d.y()) < 0.25;
+                       });
+}
+
 bool ReplaceVisibly(QXYSeries* series, const QList<QPointF>& points, QAbstractSeries* drawnAs) {
-    const QList<QPointF> drawn = series->points();
-    if (drawn.size() == points.size()) {
-        QChart* chart = drawnAs->chart();
-        const bool same = std::equal(drawn.begin(), drawn.end(), points.begin(),
-                                     [chart, drawnAs](const QPointF& a, const QPointF& b) {
-                                         const QPointF d = chart->mapToPosition(a, drawnAs) -
-                                                           chart->mapToPosition(b, drawnAs);
-                                         return std::fabs(d.x()) < 0.25 && std::fabs(d.y()) < 0.25;
-                                     });
-        if (same) {
-            return false;
-        }
+    if (!MovesVisibly(series->points(), points, drawnAs)) {
+        return false;
     }
     series->replace(points);
     return true;
@@ -309,10 +313,11 @@ void ChunkedLine::clear() {
 }
 
 ChunkedBand::ChunkedBand(QChart* chart, const char* objectName, const QString& name,
-                         const QColor& colour, qsizetype chunkPoints, std::size_t chunks)
+                         const QColor& colour, const QColor& border, qsizetype chunkPoints,
+                         std::size_t chunks)
     : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name), colour_(colour),
-      chunkPoints_(chunkPoints) {
-    for (std::size_t i = 0; i < chunks; ++i) {
+      border_(border), chunkPoints_(chunkPoints) {
+    for (std::size_t i = 0; i < std::max<std::size_t>(chunks, 1); ++i) {
         Piece(i);
     }
 }
@@ -325,22 +330,35 @@ QAreaSeries* ChunkedBand::Piece(std::size_t index) {
         piece->setObjectName(PieceName(objectName_, pieces_.size()));
         piece->setName(name_);
         piece->setColor(colour_);
-        piece->setBorderColor(Qt::transparent);
+        piece->setBorderColor(border_);
         AddPiece(chart_, piece, pieces_.empty());
+        if (tips_) {
+            SetPointTips(piece, tips_);
+        }
         pieces_.push_back(piece);
     }
     return pieces_[index];
+}
+
+void ChunkedBand::setTips(std::function<QString(const QPointF&)> text) {
+    tips_ = std::move(text);
+    for (QAreaSeries* piece : pieces_) {
+        SetPointTips(piece, tips_);
+    }
 }
 
 void ChunkedBand::setPoints(const QList<QPointF>& upper, const QList<QPointF>& lower) {
     const std::size_t used = Pieces(upper.size(), chunkPoints_);
     for (std::size_t j = 0; j < std::max(used, pieces_.size()); ++j) {
         QAreaSeries* piece = Piece(j);
-        if (j < used || piece->upperSeries()->count() > 0) {
-            piece->upperSeries()->replace(PiecePoints(upper, j, chunkPoints_));
-            piece->lowerSeries()->replace(PiecePoints(lower, j, chunkPoints_));
+        const QList<QPointF> top = PiecePoints(upper, j, chunkPoints_);
+        const QList<QPointF> bottom = PiecePoints(lower, j, chunkPoints_);
+        if (piece->upperSeries()->points() != top || piece->lowerSeries()->points() != bottom) {
+            piece->upperSeries()->replace(top);
+            piece->lowerSeries()->replace(bottom);
         }
     }
+    upper_ = upper;
 }
 
 void ChunkedBand::clear() {

@@ -89,24 +89,35 @@ private:
 };
 
 // A filled band between two curves across the plot, drawn as a row of short
-// areas (`objectName`, `objectName`/1, ...) for the same reason: a frame
-// that changes a few columns fills the band again only there.
+// areas (`objectName`, `objectName`/1, ...): a frame that changes a few
+// columns fills the band again only there. One long area costs far more
+// than its pieces, too: the painter's work on a filled outline grows faster
+// than its number of corners (a histogram of 140 bars fills 30 times
+// faster in 9 pieces than in one).
 class ChunkedBand {
 public:
     ChunkedBand(QChart* chart, const char* objectName, const QString& name, const QColor& colour,
-                qsizetype chunkPoints, std::size_t chunks);
-    // `upper` and `lower` at the same abscissae.
+                const QColor& border, qsizetype chunkPoints, std::size_t chunks);
+    // `upper` and `lower` at the same abscissae. Lays out only the pieces
+    // whose points changed.
     void setPoints(const QList<QPointF>& upper, const QList<QPointF>& lower);
+    const QList<QPointF>& upper() const { return upper_; }
     void clear();
+    // The tooltip of the band's points, on every piece.
+    void setTips(std::function<QString(const QPointF&)> text);
+    // The first piece, which stands in the legend for the band.
+    QAreaSeries* first() const { return pieces_.front(); }
 
 private:
     QAreaSeries* Piece(std::size_t index);
 
     QChart* chart_;
     QString objectName_, name_;
-    QColor colour_;
+    QColor colour_, border_;
     qsizetype chunkPoints_;
+    std::function<QString(const QPointF&)> tips_;
     std::vector<QAreaSeries*> pieces_;
+    QList<QPointF> upper_;
 };
 
 class Label;
@@ -150,10 +161,14 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks = 6,
 // Hands `points` to the series unless it holds them already: true if it
 // did. Each new set of points is laid out and drawn in full.
 bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points);
-// The same, but keeps the points drawn while none of the new ones would
-// move by a quarter of a pixel in the chart (mapped as `drawnAs` is, the
-// series itself or the area it bounds): a histogram of a long run changes
-// every frame by far less than a pixel.
+// Whether any of `points` would stand a quarter of a pixel or more from
+// the one `drawn` in its place, in the chart (mapped as `drawnAs` is), or
+// their number differs: a histogram of a long run changes every frame by
+// far less than a pixel.
+bool MovesVisibly(const QList<QPointF>& drawn, const QList<QPointF>& points,
+                  QAbstractSeries* drawnAs);
+// Hands `points` to the series where they move visibly (the series itself
+// or the area it bounds mapped as `drawnAs`): true if it did.
 bool ReplaceVisibly(QXYSeries* series, const QList<QPointF>& points, QAbstractSeries* drawnAs);
 // A cosmetic pen: `width` pixels whatever the chart's scale.
 QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine);

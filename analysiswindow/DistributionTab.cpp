@@ -31,16 +31,11 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
 
-    barTops_ = new QLineSeries(this);
-    barBase_ = new QLineSeries(this);
-    bars_ = new QAreaSeries(barTops_, barBase_);
-    bars_->setObjectName(QStringLiteral("Bars"));
-    bars_->setName(QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"));
-    bars_->setColor(LeftColour);
-    bars_->setBorderColor(LeftColour);
-    chart->addSeries(bars_);
-    bars_->attachAxis(x_);
-    bars_->attachAxis(y_);
+    // Pieces of 16 bars; as many as 1000 fleas show (the splits where the
+    // law is not negligible), more made as a run needs them.
+    bars_ = std::make_unique<ChunkedBand>(
+        chart, "Bars", QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour,
+        LeftColour, 64, 16);
     law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
 
@@ -61,7 +56,7 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
             .arg(QString::number(k), DecimalNumber(observed, 2), DecimalNumber(law, 2));
     };
     SetPointTips(law_, tip);
-    SetPointTips(bars_, tip);
+    bars_->setTips(tip);
 
     panel_->view()->setAccessibleDescription(
         QStringLiteral("Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf "
@@ -77,6 +72,8 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     layout->addWidget(burnIn_);
     layout->addWidget(agreement_);
 }
+
+DistributionTab::~DistributionTab() = default;
 
 void DistributionTab::draw() {
     const RunRecord& r = record();
@@ -100,7 +97,7 @@ void DistributionTab::draw() {
         }
     }
 
-    QList<QPointF> tops, law;
+    QList<QPointF> tops, base, law;
     tops.reserve(4 * (last - first + 1));
     double highest = 0;
     for (int k = first; k <= last; ++k) {
@@ -114,8 +111,12 @@ void DistributionTab::draw() {
         law.append({static_cast<double>(k), 100 * stationary_[i]});
         highest = std::max({highest, share, 100 * stationary_[i]});
     }
-    ReplaceVisibly(barTops_, tops, bars_);
-    ReplacePoints(barBase_, QList<QPointF>{{first - 1.0, 0}, {last + 1.0, 0}});
+    if (MovesVisibly(bars_->upper(), tops, bars_->first())) {
+        for (const QPointF& top : tops) {
+            base.append({top.x(), 0});
+        }
+        bars_->setPoints(tops, base);
+    }
     ReplacePoints(law_, law);
     // A dot per split where they stand apart; a thousand fleas make a line.
     if (const bool dots = last - first <= 60; law_->pointsVisible() != dots) {

@@ -3,10 +3,11 @@
 
 #include "RunTab.h"
 
+#include <memory>
 #include <vector>
 
 class ChartPanel;
-class QAreaSeries;
+class ChunkedBand;
 class Label;
 class QLineSeries;
 class QValueAxis;
@@ -19,6 +20,7 @@ class DistributionTab : public RunTab {
 
 public:
     explicit DistributionTab(const RunRecord& record, QWidget* parent = nullptr);
+    ~DistributionTab() override;
     ChartPanel* panel() const { return panel_; }
 
 protected:
@@ -30,9 +32,7 @@ private:
     Label* agreement_;
     QValueAxis* x_;
     QValueAxis* y_;
-    QLineSeries* barTops_;
-    QLineSeries* barBase_;
-    QAreaSeries* bars_;
+    std::unique_ptr<ChunkedBand> bars_;
     QLineSeries* law_;
     int lawFleas_ = 0;
     std::vector<double> stationary_; // pi(k) for lawFleas_

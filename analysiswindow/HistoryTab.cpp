@@ -30,7 +30,7 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
     const std::size_t chunks = TheoryChunks(TheoryColumns + 1);
     band_ = std::make_unique<ChunkedBand>(
         chart, "Band", QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"),
-        BandColour, TheoryChunkPoints, chunks);
+        BandColour, Qt::transparent, TheoryChunkPoints, chunks);
     AddRun(QStringLiteral("Dieser Lauf: Anteil links"));
     mean_ = std::make_unique<ChunkedLine>(chart, "Mean", QStringLiteral("Erwartungswert (exakt)"),
                                           LinePen(TheoryColour, 1.5), TheoryChunkPoints, chunks);

@@ -15,9 +15,11 @@
 //   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
 //       --pace [seconds [line [rounds]]]
 // (line: alone, history, entropy, returns, ensemble or all, the default).
-// The lines are measured in turn, `rounds` times, so that a spell of load on
-// the machine falls on all of them alike; with more than one round, each
-// line's medians follow at the end. "analysis" is the GUI thread's CPU time
+// Each line is measured right after the main window alone, and the lines
+// in turn, `rounds` times, so that a spell of load on the machine falls on
+// all of them alike; with more than one round, each line's medians follow
+// at the end, "CPU - alone" as the median of its differences to the main
+// window alone just before it. "analysis" is the GUI thread's CPU time
 // in the analysis window's own events: its frames and its repaints, each
 // flushed to the screen.
 //
@@ -293,28 +295,43 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
                                  "returns: analysis open, Wiederkehr",
                                  "ensemble: analysis open, running"};
     std::vector<std::vector<Pace>> found(std::size(lines));
+    // Per line, its CPU less that of the main window alone measured just
+    // before it: the load of this virtual machine drifts by several points
+    // within a minute, so only neighbours compare well.
+    std::vector<std::vector<double>> paired(std::size(lines));
+    const auto measure = [&](std::size_t line) {
+        if (line == 0) {
+            if (launcher.window() != nullptr) {
+                launcher.window()->close();
+            }
+            return MeasurePace(lines[line], form, nullptr, seconds);
+        }
+        if (line < 4) {
+            const int tab = line == 1 ? 0 : line == 2 ? 2 : 3;
+            return MeasurePace(lines[line], form, open(tab), seconds);
+        }
+        AnalysisWindow* analysis = open(4);
+        EnsembleTab* ensemble = analysis->ensembleTab();
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
+        ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
+        ensemble->start(1);
+        const Pace pace = MeasurePace(lines[line], form, analysis, seconds);
+        ensemble->cancel();
+        return pace;
+    };
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t line = 0; line < std::size(lines); ++line) {
-            if (!wanted(lines[line])) {
+            // The main window alone is measured before each of the others,
+            // and on its own only when it is the line asked for.
+            if (!wanted(lines[line]) || (line == 0 && only.isEmpty())) {
                 continue;
             }
-            if (line == 0) {
-                if (launcher.window() != nullptr) {
-                    launcher.window()->close();
-                }
-                found[line].push_back(MeasurePace(lines[line], form, nullptr, seconds));
-            } else if (line < 4) {
-                const int tab = line == 1 ? 0 : line == 2 ? 2 : 3;
-                found[line].push_back(MeasurePace(lines[line], form, open(tab), seconds));
-            } else {
-                AnalysisWindow* analysis = open(4);
-                EnsembleTab* ensemble = analysis->ensembleTab();
-                ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
-                ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
-                ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
-                ensemble->start(1);
-                found[line].push_back(MeasurePace(lines[line], form, analysis, seconds));
-                ensemble->cancel();
+            const Pace alone = measure(0);
+            found[0].push_back(alone);
+            if (line > 0) {
+                found[line].push_back(measure(line));
+                paired[line].push_back(found[line].back().allCpu - alone.allCpu);
             }
         }
     }
@@ -332,11 +349,11 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
             if (found[line].empty()) {
                 continue;
             }
-            const double cpu = median(found[line], &Pace::allCpu);
             std::printf("%-34s %11.1f %7.1f %%", lines[line],
-                        median(found[line], &Pace::jumpsPerSecond), cpu);
-            if (!found[0].empty() && line > 0) {
-                std::printf(" %+12.1f %7.1f %%", cpu - median(found[0], &Pace::allCpu),
+                        median(found[line], &Pace::jumpsPerSecond),
+                        median(found[line], &Pace::allCpu));
+            if (!paired[line].empty()) {
+                std::printf(" %+12.1f %7.1f %%", Percentile(paired[line], 0.5),
                             median(found[line], &Pace::analysisCpu));
             }
             std::printf("\n");

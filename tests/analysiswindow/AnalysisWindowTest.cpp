@@ -82,9 +82,8 @@ QStringList ContextMenuOf(QWidget* widget, const QString& choose = {}) {
 }
 
 // The heights of a histogram drawn as bars: four points per split.
-std::map<int, double> BarHeights(const QAreaSeries* bars) {
+std::map<int, double> BarHeights(const QList<QPointF>& points) {
     std::map<int, double> heights;
-    const QList<QPointF> points = bars->upperSeries()->points();
     for (qsizetype i = 0; i + 3 < points.size(); i += 4) {
         const int k = static_cast<int>(std::lround((points[i].x() + points[i + 2].x()) / 2));
         EXPECT_EQ(points[i + 1].y(), points[i + 2].y());
@@ -241,7 +240,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     }
     const double total = static_cast<double>(jumps - burnIn + 1);
     const std::map<int, double> bars =
-        BarHeights(FindSeries<QAreaSeries>(window->distributionTab()->panel(), "Bars"));
+        BarHeights(BandPoints(window->distributionTab()->panel(), "Bars").upper);
     for (const auto& [k, height] : bars) {
         EXPECT_DOUBLE_EQ(height, counted.count(k) ? 100 * counted[k] / total : 0.0) << k;
     }
@@ -584,7 +583,7 @@ TEST_F(AnalysisWindowTest, BurnInAndTheAgreementFigureOfALongSeededRun) {
     EXPECT_GT(chi.degreesOfFreedom, 0);
 
     const std::map<int, double> bars =
-        BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"));
+        BarHeights(BandPoints(window.distributionTab()->panel(), "Bars").upper);
     for (int k = 0; k <= fleas; ++k) {
         const double share =
             100.0 * static_cast<double>(counted[static_cast<std::size_t>(k)]) / 199985.0;
@@ -601,7 +600,7 @@ TEST_F(AnalysisWindowTest, WithinTheBurnInNothingIsCountedYet) {
     EXPECT_EQ(window.distributionTab()->findChild<::Label*>(QStringLiteral("Agreement"))->text(),
               QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
     for (const auto& [k, height] :
-         BarHeights(FindSeries<QAreaSeries>(window.distributionTab()->panel(), "Bars"))) {
+         BarHeights(BandPoints(window.distributionTab()->panel(), "Bars").upper)) {
         EXPECT_EQ(height, 0.0) << k;
     }
 }
