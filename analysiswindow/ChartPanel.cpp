@@ -24,12 +24,12 @@
 
 namespace {
 
-// A chart view that repaints a changed part of its chart as one rectangle,
-// with the painter clipped to it. A line drawn under a clip of several
+// A chart view that clips its painter to the rectangle around the part of
+// the chart that changed. A line drawn under the clip of several
 // rectangles, or under none, is worked out pixel by pixel over its whole
 // length, and only then cut to the part that changed; under one rectangle
 // it is cut first. So a frame that changes a few columns of a plot draws
-// the few pixels of each grid line and curve that lie there.
+// the few pixels of each grid line that lie there.
 class PlotView : public QChartView {
 public:
     using QChartView::QChartView;
@@ -218,22 +218,25 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, q
 
 namespace {
 
-// Adds `series` to `chart` on its axes; where it is not the first piece of a
-// line or band, without an entry of its own in the legend.
-void AddPiece(QChart* chart, QAbstractSeries* series, bool first) {
+// Adds piece `index` of a line or band named `objectName` to `chart` on its
+// axes, with the tooltips `tips` where there are any; only the first piece
+// has an entry in the legend.
+template <class Series>
+void AddPiece(QChart* chart, Series* series, const QString& objectName, std::size_t index,
+              const std::function<QString(const QPointF&)>& tips) {
+    series->setObjectName(index == 0 ? objectName : objectName + QStringLiteral("/%1").arg(index));
     chart->addSeries(series);
     for (QAbstractAxis* axis : chart->axes()) {
         series->attachAxis(axis);
     }
-    if (!first) {
+    if (index > 0) {
         for (QLegendMarker* marker : chart->legend()->markers(series)) {
             marker->setVisible(false);
         }
     }
-}
-
-QString PieceName(const QString& objectName, std::size_t index) {
-    return index == 0 ? objectName : objectName + QStringLiteral("/%1").arg(index);
+    if (tips) {
+        SetPointTips(series, tips);
+    }
 }
 
 // The piece `j` of pieces of `c` segments that share their ends: points
@@ -266,11 +269,7 @@ QLineSeries* ChunkedLine::Chunk(std::size_t index) {
         auto* series = new QLineSeries;
         series->setName(name_);
         series->setPen(pen_);
-        series->setObjectName(PieceName(objectName_, chunks_.size()));
-        AddPiece(chart_, series, chunks_.empty());
-        if (tips_) {
-            SetPointTips(series, tips_);
-        }
+        AddPiece(chart_, series, objectName_, chunks_.size(), tips_);
         chunks_.push_back(series);
     }
     return chunks_[index];
@@ -327,14 +326,10 @@ QAreaSeries* ChunkedBand::Piece(std::size_t index) {
         auto* piece = new QAreaSeries;
         piece->setUpperSeries(new QLineSeries(piece));
         piece->setLowerSeries(new QLineSeries(piece));
-        piece->setObjectName(PieceName(objectName_, pieces_.size()));
         piece->setName(name_);
         piece->setColor(colour_);
         piece->setBorderColor(border_);
-        AddPiece(chart_, piece, pieces_.empty());
-        if (tips_) {
-            SetPointTips(piece, tips_);
-        }
+        AddPiece(chart_, piece, objectName_, pieces_.size(), tips_);
         pieces_.push_back(piece);
     }
     return pieces_[index];

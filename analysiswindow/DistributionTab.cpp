@@ -31,11 +31,13 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
 
-    // Pieces of 16 bars; as many as 1000 fleas show (the splits where the
-    // law is not negligible), more made as a run needs them.
+    // Pieces of 32 bars: one for some fifty fleas or fewer, whose histogram
+    // changes as a whole from frame to frame; five for the 140 bars of a
+    // thousand fleas, which in one piece would take the painter 6 ms. Enough
+    // pieces for them are made at once, more as a run needs them.
     bars_ = std::make_unique<ChunkedBand>(
         chart, "Bars", QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour,
-        LeftColour, 64, 16);
+        LeftColour, 128, 8);
     law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
 

@@ -29,10 +29,11 @@
 // A run growing at 16 jumps a frame, on each tab: the mean, the median, the
 // 99th percentile and the slowest frames, and when they came; offscreen, or
 // in an X window, where each frame is also copied to the screen:
-//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [to [from]]
+//   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [to [from [tab]]]
 //   xvfb-run -a -s "-screen 0 1920x1440x24"
-//       build/bench/analysis_window_bench --growth [to [from]]
-// (from `from` jumps, 0 by default, when the window opens, to `to`).
+//       build/bench/analysis_window_bench --growth [to [from [tab]]]
+// (from `from` jumps, 0 by default, when the window opens, to `to`; on the
+// tab numbered `tab`, 0 to 3, after them, or on each).
 #include "AnalysisLauncher.h"
 #include "AnalysisWindow.h"
 #include "EnsembleTab.h"
@@ -446,9 +447,12 @@ int main(int argc, char* argv[]) {
                             argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
     }
     if (argc > 1 && std::strcmp(argv[1], "--growth") == 0) {
+        const int only = argc > 4 ? std::atoi(argv[4]) : -1;
         for (int tab = 0; tab < 4; ++tab) {
-            MeasureGrowth(tab, argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20000,
-                          argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 0);
+            if (only < 0 || tab == only) {
+                MeasureGrowth(tab, argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20000,
+                              argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 0);
+            }
         }
         return 0;
     }
