@@ -216,28 +216,44 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, q
     return series;
 }
 
-namespace {
-
-// Adds piece `index` of a line or band named `objectName` to `chart` on its
-// axes, with the tooltips `tips` where there are any; only the first piece
-// has an entry in the legend.
 template <class Series>
-void AddPiece(QChart* chart, Series* series, const QString& objectName, std::size_t index,
-              const std::function<QString(const QPointF&)>& tips) {
-    series->setObjectName(index == 0 ? objectName : objectName + QStringLiteral("/%1").arg(index));
-    chart->addSeries(series);
-    for (QAbstractAxis* axis : chart->axes()) {
-        series->attachAxis(axis);
-    }
-    if (index > 0) {
-        for (QLegendMarker* marker : chart->legend()->markers(series)) {
-            marker->setVisible(false);
+SeriesRow<Series>::SeriesRow(QChart* chart, const char* objectName, std::function<Series*()> make)
+    : chart_(chart), objectName_(QString::fromLatin1(objectName)), make_(std::move(make)) {}
+
+template <class Series> Series* SeriesRow<Series>::at(std::size_t index) {
+    while (pieces_.size() <= index) {
+        Series* series = make_();
+        const std::size_t i = pieces_.size();
+        series->setObjectName(i == 0 ? objectName_ : objectName_ + QStringLiteral("/%1").arg(i));
+        chart_->addSeries(series);
+        for (QAbstractAxis* axis : chart_->axes()) {
+            series->attachAxis(axis);
         }
+        if (i > 0) {
+            for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+                marker->setVisible(false);
+            }
+        }
+        if (tips_) {
+            SetPointTips(series, tips_);
+        }
+        pieces_.push_back(series);
     }
-    if (tips) {
-        SetPointTips(series, tips);
+    return pieces_[index];
+}
+
+template <class Series>
+void SeriesRow<Series>::setTips(std::function<QString(const QPointF&)> text) {
+    tips_ = std::move(text);
+    for (Series* series : pieces_) {
+        SetPointTips(series, tips_);
     }
 }
+
+template class SeriesRow<QLineSeries>;
+template class SeriesRow<QAreaSeries>;
+
+namespace {
 
 // The piece `j` of pieces of `c` segments that share their ends: points
 // j c .. (j + 1) c.
@@ -257,28 +273,14 @@ std::size_t Pieces(qsizetype n, qsizetype c) {
 
 ChunkedLine::ChunkedLine(QChart* chart, const char* objectName, const QString& name,
                          const QPen& pen, qsizetype chunkPoints, std::size_t chunks)
-    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name), pen_(pen),
-      chunkPoints_(chunkPoints) {
+    : chunkPoints_(chunkPoints), chunks_(chart, objectName, [name, pen] {
+          auto* series = new QLineSeries;
+          series->setName(name);
+          series->setPen(pen);
+          return series;
+      }) {
     for (std::size_t i = 0; i < chunks; ++i) {
-        Chunk(i);
-    }
-}
-
-QLineSeries* ChunkedLine::Chunk(std::size_t index) {
-    while (chunks_.size() <= index) {
-        auto* series = new QLineSeries;
-        series->setName(name_);
-        series->setPen(pen_);
-        AddPiece(chart_, series, objectName_, chunks_.size(), tips_);
-        chunks_.push_back(series);
-    }
-    return chunks_[index];
-}
-
-void ChunkedLine::setTips(std::function<QString(const QPointF&)> text) {
-    tips_ = std::move(text);
-    for (QLineSeries* series : chunks_) {
-        SetPointTips(series, tips_);
+        chunks_.at(i);
     }
 }
 
@@ -297,7 +299,7 @@ void ChunkedLine::setPoints(const QList<QPointF>& points) {
     const std::size_t used = Pieces(points.size(), c);
     const std::size_t before = Pieces(points_.size(), c);
     for (std::size_t j = first; j < std::max(used, before); ++j) {
-        QLineSeries* series = Chunk(j);
+        QLineSeries* series = chunks_.at(j);
         if (j < used) {
             series->replace(PiecePoints(points, j, c));
         } else if (series->count() > 0) {
@@ -314,38 +316,24 @@ void ChunkedLine::clear() {
 ChunkedBand::ChunkedBand(QChart* chart, const char* objectName, const QString& name,
                          const QColor& colour, const QColor& border, qsizetype chunkPoints,
                          std::size_t chunks)
-    : chart_(chart), objectName_(QString::fromLatin1(objectName)), name_(name), colour_(colour),
-      border_(border), chunkPoints_(chunkPoints) {
-    for (std::size_t i = 0; i < std::max<std::size_t>(chunks, 1); ++i) {
-        Piece(i);
-    }
-}
-
-QAreaSeries* ChunkedBand::Piece(std::size_t index) {
-    while (pieces_.size() <= index) {
-        auto* piece = new QAreaSeries;
-        piece->setUpperSeries(new QLineSeries(piece));
-        piece->setLowerSeries(new QLineSeries(piece));
-        piece->setName(name_);
-        piece->setColor(colour_);
-        piece->setBorderColor(border_);
-        AddPiece(chart_, piece, objectName_, pieces_.size(), tips_);
-        pieces_.push_back(piece);
-    }
-    return pieces_[index];
-}
-
-void ChunkedBand::setTips(std::function<QString(const QPointF&)> text) {
-    tips_ = std::move(text);
-    for (QAreaSeries* piece : pieces_) {
-        SetPointTips(piece, tips_);
+    : chunkPoints_(chunkPoints), pieces_(chart, objectName, [name, colour, border] {
+          auto* piece = new QAreaSeries;
+          piece->setUpperSeries(new QLineSeries(piece));
+          piece->setLowerSeries(new QLineSeries(piece));
+          piece->setName(name);
+          piece->setColor(colour);
+          piece->setBorderColor(border);
+          return piece;
+      }) {
+    for (std::size_t i = 0; i < chunks; ++i) {
+        pieces_.at(i);
     }
 }
 
 void ChunkedBand::setPoints(const QList<QPointF>& upper, const QList<QPointF>& lower) {
     const std::size_t used = Pieces(upper.size(), chunkPoints_);
     for (std::size_t j = 0; j < std::max(used, pieces_.size()); ++j) {
-        QAreaSeries* piece = Piece(j);
+        QAreaSeries* piece = pieces_.at(j);
         const QList<QPointF> top = PiecePoints(upper, j, chunkPoints_);
         const QList<QPointF> bottom = PiecePoints(lower, j, chunkPoints_);
         if (piece->upperSeries()->points() != top || piece->lowerSeries()->points() != bottom) {

@@ -53,6 +53,27 @@ void SetPointTips(Series* series, std::function<QString(const QPointF&)> text) {
                      });
 }
 
+// Series of one kind in a row on a chart, the pieces of a ChunkedLine or
+// ChunkedBand: named `objectName`, `objectName`/1, /2, ..., on the chart's
+// axes, with the same tooltips; only the first has an entry in the legend.
+template <class Series> class SeriesRow {
+public:
+    // `make()` makes the series for the next piece, before it joins the chart.
+    SeriesRow(QChart* chart, const char* objectName, std::function<Series*()> make);
+    // Piece `index`, made (with those before it) where it is not there yet.
+    Series* at(std::size_t index);
+    std::size_t size() const { return pieces_.size(); }
+    // The tooltip of the points, on every piece.
+    void setTips(std::function<QString(const QPointF&)> text);
+
+private:
+    QChart* chart_;
+    QString objectName_;
+    std::function<Series*()> make_;
+    std::function<QString(const QPointF&)> tips_;
+    std::vector<Series*> pieces_;
+};
+
 // A line drawn as a row of short series ("chunks") of one pen, each of
 // `chunkPoints` segments and sharing its last point with the next. A chart
 // lays out and repaints a series in full whenever it changes, and a frame
@@ -74,17 +95,11 @@ public:
     // lay out the old points for it first).
     void clear();
     // The tooltip of the line's points, on every chunk.
-    void setTips(std::function<QString(const QPointF&)> text);
+    void setTips(std::function<QString(const QPointF&)> text) { chunks_.setTips(std::move(text)); }
 
 private:
-    QLineSeries* Chunk(std::size_t index);
-
-    QChart* chart_;
-    QString objectName_, name_;
-    QPen pen_;
     qsizetype chunkPoints_;
-    std::function<QString(const QPointF&)> tips_;
-    std::vector<QLineSeries*> chunks_;
+    SeriesRow<QLineSeries> chunks_;
     QList<QPointF> points_;
 };
 
@@ -104,19 +119,13 @@ public:
     const QList<QPointF>& upper() const { return upper_; }
     void clear();
     // The tooltip of the band's points, on every piece.
-    void setTips(std::function<QString(const QPointF&)> text);
+    void setTips(std::function<QString(const QPointF&)> text) { pieces_.setTips(std::move(text)); }
     // The first piece, which stands in the legend for the band.
-    QAreaSeries* first() const { return pieces_.front(); }
+    QAreaSeries* first() { return pieces_.at(0); }
 
 private:
-    QAreaSeries* Piece(std::size_t index);
-
-    QChart* chart_;
-    QString objectName_, name_;
-    QColor colour_, border_;
     qsizetype chunkPoints_;
-    std::function<QString(const QPointF&)> tips_;
-    std::vector<QAreaSeries*> pieces_;
+    SeriesRow<QAreaSeries> pieces_;
     QList<QPointF> upper_;
 };
 

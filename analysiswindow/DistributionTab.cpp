@@ -99,7 +99,7 @@ void DistributionTab::draw() {
         }
     }
 
-    QList<QPointF> tops, base, law;
+    QList<QPointF> tops, law;
     tops.reserve(4 * (last - first + 1));
     double highest = 0;
     for (int k = first; k <= last; ++k) {
@@ -114,6 +114,7 @@ void DistributionTab::draw() {
         highest = std::max({highest, share, 100 * stationary_[i]});
     }
     if (MovesVisibly(bars_->upper(), tops, bars_->first())) {
+        QList<QPointF> base;
         for (const QPointF& top : tops) {
             base.append({top.x(), 0});
         }

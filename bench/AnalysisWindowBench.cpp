@@ -67,20 +67,36 @@
 
 namespace {
 
-// A run of `jumps` jumps of `fleas` fleas from seed 1 in `record`, drawn as
-// the model draws (with a running count instead of a scan of the fleas).
-void FillRecord(RunRecord& record, int fleas, std::uint64_t jumps) {
-    record.Begin(fleas, 1);
-    RandomGenerator generator;
-    generator.seed = 1;
-    std::vector<bool> left(static_cast<std::size_t>(fleas));
-    int count = 0;
-    for (std::uint64_t t = 0; t < jumps; ++t) {
-        const std::size_t k = generator.Index(static_cast<std::uint32_t>(fleas));
-        left[k] = !left[k];
-        count += left[k] ? 1 : -1;
-        record.Add(count);
+// A run of `fleas` fleas from seed 1 in `record`, drawn as the model draws
+// (with a running count instead of a scan of the fleas), as many jumps at a
+// time as asked.
+class SeededRun {
+public:
+    SeededRun(RunRecord& record, int fleas)
+        : record_(record), fleas_(fleas), left_(static_cast<std::size_t>(fleas)) {
+        record.Begin(fleas, 1);
+        generator_.seed = 1;
     }
+    void Jump(std::uint64_t jumps) {
+        for (std::uint64_t t = 0; t < jumps; ++t) {
+            const std::size_t k = generator_.Index(static_cast<std::uint32_t>(fleas_));
+            left_[k] = !left_[k];
+            count_ += left_[k] ? 1 : -1;
+            record_.Add(count_);
+        }
+    }
+
+private:
+    RunRecord& record_;
+    int fleas_;
+    RandomGenerator generator_;
+    std::vector<bool> left_;
+    int count_ = 0;
+};
+
+// A run of `jumps` jumps of `fleas` fleas from seed 1 in `record`.
+void FillRecord(RunRecord& record, int fleas, std::uint64_t jumps) {
+    SeededRun(record, fleas).Jump(jumps);
 }
 
 const char* const TabNames[] = {"Verlauf", "Verteilung", "Entropie", "Wiederkehr"};
@@ -372,20 +388,8 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
 // out anew).
 int MeasureGrowth(int tab, std::uint64_t jumps, std::uint64_t from) {
     RunRecord record;
-    record.Begin(20, 1);
-    RandomGenerator generator;
-    generator.seed = 1;
-    std::vector<bool> left(20);
-    int count = 0;
-    const auto jump = [&] {
-        const std::size_t k = generator.Index(20);
-        left[k] = !left[k];
-        count += left[k] ? 1 : -1;
-        record.Add(count);
-    };
-    while (record.Jumps() < from) {
-        jump();
-    }
+    SeededRun run(record, 20);
+    run.Jump(from);
     AnalysisWindow window(record, [] { return 1000.0; });
     window.resize(1200, 660);
     window.show();
@@ -398,9 +402,7 @@ int MeasureGrowth(int tab, std::uint64_t jumps, std::uint64_t from) {
     };
     std::vector<Frame> frames;
     while (record.Jumps() < jumps) {
-        for (int i = 0; i < 16; ++i) {
-            jump();
-        }
+        run.Jump(16);
         // CPU time of the process (the painter fills large areas on
         // helper threads), so that the load of the machine does not count.
         const double start = ProcessCpuSeconds();

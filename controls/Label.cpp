@@ -115,6 +115,9 @@ void Label::setText(const QString& text) {
 
 void Label::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    if (changedWords_) {
+        changed_ += rect(); // every word moves
+    }
     pacer_.request();
 }
 

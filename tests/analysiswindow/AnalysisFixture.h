@@ -34,37 +34,52 @@ template <class Series = QXYSeries> Series* FindSeries(const ChartPanel* panel, 
     return nullptr;
 }
 
-// The points of a line drawn as a row of chunks (`name`, `name`/1, `name`/2,
-// ...), each sharing its last point with the next, joined.
-inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
-    QList<QPointF> points = FindSeries(panel, name)->points();
-    for (int i = 1;; ++i) {
-        const QString chunkName = QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
-        QXYSeries* chunk = nullptr;
+// The pieces of a line or band drawn as a row of series (`name`, `name`/1,
+// `name`/2, ...), in their order.
+template <class Series> std::vector<Series*> PiecesOf(const ChartPanel* panel, const char* name) {
+    std::vector<Series*> pieces;
+    for (int i = 0;; ++i) {
+        const QString pieceName =
+            i == 0 ? QLatin1String(name) : QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
+        Series* piece = nullptr;
         for (QAbstractSeries* series : panel->chart()->series()) {
-            if (series->objectName() == chunkName) {
-                chunk = qobject_cast<QXYSeries*>(series);
+            if (series->objectName() == pieceName) {
+                piece = qobject_cast<Series*>(series);
             }
         }
-        if (chunk == nullptr || chunk->count() == 0) {
-            return points;
+        if (piece == nullptr) {
+            return pieces;
         }
-        EXPECT_EQ(chunk->at(0), points.back()) << "chunk " << i << " does not meet the one before";
-        const QList<QPointF> more = chunk->points();
-        points.append(QList<QPointF>(more.begin() + 1, more.end()));
+        pieces.push_back(piece);
     }
 }
 
-// The chunk of a line drawn as a row of chunks (see LinePoints) that
-// reaches over the abscissa `x`.
+// Joins the points of pieces that each share their first point with the
+// last one of the piece before; the pieces from the first empty one on are
+// unused.
+inline void Join(QList<QPointF>& points, const QList<QPointF>& piece, std::size_t index) {
+    if (index > 0) {
+        EXPECT_EQ(piece.front(), points.back()) << "piece " << index << " leaves a gap";
+    }
+    points.append(QList<QPointF>(piece.begin() + (index > 0 ? 1 : 0), piece.end()));
+}
+
+// The points of a line drawn as a row of chunks, joined.
+inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
+    QList<QPointF> points;
+    const std::vector<QXYSeries*> chunks = PiecesOf<QXYSeries>(panel, name);
+    EXPECT_FALSE(chunks.empty()) << "no series " << name;
+    for (std::size_t i = 0; i < chunks.size() && chunks[i]->count() > 0; ++i) {
+        Join(points, chunks[i]->points(), i);
+    }
+    return points;
+}
+
+// The chunk of a line drawn as a row of chunks that reaches over the
+// abscissa `x`.
 inline QXYSeries* ChunkAt(const ChartPanel* panel, const char* name, double x) {
-    for (QAbstractSeries* series : panel->chart()->series()) {
-        auto* chunk = qobject_cast<QXYSeries*>(series);
-        const QString objectName = series->objectName();
-        if (chunk != nullptr && chunk->count() > 0 &&
-            (objectName == QLatin1String(name) ||
-             objectName.startsWith(QLatin1String(name) + QLatin1Char('/'))) &&
-            chunk->at(0).x() <= x && x <= chunk->at(chunk->count() - 1).x()) {
+    for (QXYSeries* chunk : PiecesOf<QXYSeries>(panel, name)) {
+        if (chunk->count() > 0 && chunk->at(0).x() <= x && x <= chunk->points().back().x()) {
             return chunk;
         }
     }
@@ -72,35 +87,22 @@ inline QXYSeries* ChunkAt(const ChartPanel* panel, const char* name, double x) {
     return nullptr;
 }
 
-// The upper and lower curves of a band drawn as a row of areas (`name`,
-// `name`/1, ...), each sharing its last points with the next, joined.
+// The upper and lower curves of a band drawn as a row of areas, joined.
 struct Band {
     QList<QPointF> upper, lower;
 };
 inline Band BandPoints(const ChartPanel* panel, const char* name) {
     Band band;
-    for (int i = 0;; ++i) {
-        const QString pieceName =
-            i == 0 ? QLatin1String(name) : QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
-        QAreaSeries* piece = nullptr;
-        for (QAbstractSeries* series : panel->chart()->series()) {
-            if (series->objectName() == pieceName) {
-                piece = qobject_cast<QAreaSeries*>(series);
-            }
-        }
-        if (piece == nullptr || piece->upperSeries()->count() == 0) {
-            return band;
-        }
-        const QList<QPointF> upper = piece->upperSeries()->points();
-        const QList<QPointF> lower = piece->lowerSeries()->points();
+    const std::vector<QAreaSeries*> pieces = PiecesOf<QAreaSeries>(panel, name);
+    EXPECT_FALSE(pieces.empty()) << "no series " << name;
+    for (std::size_t i = 0; i < pieces.size() && pieces[i]->upperSeries()->count() > 0; ++i) {
+        const QList<QPointF> upper = pieces[i]->upperSeries()->points();
+        const QList<QPointF> lower = pieces[i]->lowerSeries()->points();
         EXPECT_EQ(upper.size(), lower.size()) << "piece " << i;
-        const qsizetype skip = i == 0 ? 0 : 1;
-        if (i > 0) {
-            EXPECT_EQ(upper.front(), band.upper.back()) << "piece " << i << " leaves a gap";
-        }
-        band.upper.append(QList<QPointF>(upper.begin() + skip, upper.end()));
-        band.lower.append(QList<QPointF>(lower.begin() + skip, lower.end()));
+        Join(band.upper, upper, i);
+        Join(band.lower, lower, i);
     }
+    return band;
 }
 
 // What the error display would have shown.

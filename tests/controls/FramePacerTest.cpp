@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,19 @@ TEST_F(FramePacerFixture, ARequestAfterAQuietFrameRepaintsAtOnce) {
     EXPECT_EQ(widget.paints, 1);
 }
 
+// The smallest rectangle around the pixels of `image` that are not white.
+QRect Ink(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(255, 255, 255)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
 struct LabelFixture : ::testing::Test {
     LabelFixture() {
         parent.resize(200, 40);
@@ -84,19 +98,11 @@ struct LabelFixture : ::testing::Test {
         parent.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
     }
-    // The rows of the label that hold text pixels, top and bottom.
+    // The rows of the label that hold text pixels, top and bottom (-1 for
+    // none).
     std::pair<int, int> TextRows() {
-        const QImage image = label.grab().toImage();
-        int top = image.height(), bottom = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) != QColor(255, 255, 255)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        return {top, bottom};
+        const QRect ink = Ink(label.grab().toImage());
+        return {ink.top(), ink.bottom()};
     }
     QWidget parent;
     Label label{&parent};
@@ -127,19 +133,6 @@ TEST_F(LabelFixture, ShowsItsTextInItsColourWhereItIsAligned) {
     EXPECT_TRUE(blue);
 }
 
-// The smallest rectangle around the pixels of `image` that are not white.
-QRect Ink(const QImage& image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(255, 255, 255)) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
-
 // The parts of a widget that its paint events asked to repaint.
 struct Repaints : QObject {
     QRegion region;
@@ -148,6 +141,24 @@ struct Repaints : QObject {
             region += static_cast<QPaintEvent*>(event)->region();
         }
         return false;
+    }
+};
+
+// A label painting word by word, showing a sentence with a number in it.
+struct WordByWordFixture : LabelFixture {
+    WordByWordFixture() {
+        label.setRepaintsChangedWords(true);
+        label.setText(QStringLiteral("Nach 1.234 Sprüngen: 10,00 links"));
+        QTest::qWait(50);
+    }
+    // What the label repaints after `change`.
+    QRect RepaintedAfter(const std::function<void()>& change) {
+        Repaints repaints;
+        label.installEventFilter(&repaints);
+        change();
+        QTest::qWait(50);
+        label.removeEventFilter(&repaints);
+        return repaints.region.boundingRect();
     }
 };
 
@@ -164,17 +175,9 @@ TEST_F(LabelFixture, WordByWordTheTextStandsWhereTheWholeLineStands) {
     EXPECT_LE(std::abs(byWord.bottom() - whole.bottom()), 1);
 }
 
-TEST_F(LabelFixture, WordByWordANewTextRepaintsOnlyTheWordsItChangedOrMoved) {
-    label.setRepaintsChangedWords(true);
-    label.setText(QStringLiteral("Nach 1.234 Sprüngen: 10,00 links"));
-    QTest::qWait(50);
-    Repaints repaints;
-    label.installEventFilter(&repaints);
-    const auto repaintAfter = [&](const QString& text) {
-        repaints.region = QRegion();
-        label.setText(text);
-        QTest::qWait(50);
-        return repaints.region.boundingRect();
+TEST_F(WordByWordFixture, ANewTextRepaintsOnlyTheWordsItChangedOrMoved) {
+    const auto repaintAfter = [this](const QString& text) {
+        return RepaintedAfter([&] { label.setText(text); });
     };
     const QFontMetrics metrics(label.font());
     const int number = metrics.horizontalAdvance(QStringLiteral("Nach "));
@@ -191,7 +194,12 @@ TEST_F(LabelFixture, WordByWordANewTextRepaintsOnlyTheWordsItChangedOrMoved) {
     EXPECT_GE(moved.right(), metrics.horizontalAdvance(QStringLiteral("Nach 12.345 Sprüngen: ")));
     // The same text: nothing.
     EXPECT_TRUE(repaintAfter(QStringLiteral("Nach 12.345 Sprüngen: 10,00 links")).isEmpty());
-    label.removeEventFilter(&repaints);
+}
+
+TEST_F(WordByWordFixture, ANewAlignmentRepaintsTheWholeLine) {
+    EXPECT_TRUE(RepaintedAfter([this] {
+                    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                }).contains(label.rect()));
 }
 
 // A line repainted word by word through texts that grow, shrink and change
