@@ -217,8 +217,9 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, q
 }
 
 template <class Series>
-SeriesRow<Series>::SeriesRow(QChart* chart, const char* objectName, std::function<Series*()> make)
-    : chart_(chart), objectName_(QString::fromLatin1(objectName)), make_(std::move(make)) {}
+SeriesRow<Series>::SeriesRow(QChart* chart, const QString& objectName,
+                             std::function<Series*()> make, InLegend legend)
+    : chart_(chart), objectName_(objectName), make_(std::move(make)), legend_(legend) {}
 
 template <class Series> Series* SeriesRow<Series>::at(std::size_t index) {
     while (pieces_.size() <= index) {
@@ -229,7 +230,7 @@ template <class Series> Series* SeriesRow<Series>::at(std::size_t index) {
         for (QAbstractAxis* axis : chart_->axes()) {
             series->attachAxis(axis);
         }
-        if (i > 0) {
+        if (i > 0 || legend_ == InLegend::None) {
             for (QLegendMarker* marker : chart_->legend()->markers(series)) {
                 marker->setVisible(false);
             }
@@ -269,25 +270,45 @@ std::size_t Pieces(qsizetype n, qsizetype c) {
     return static_cast<std::size_t>(n > 1 ? (n - 2) / c + 1 : n);
 }
 
+// Exactly the same point (QPointF's == allows for rounding, and takes
+// longer).
+bool SamePoint(const QPointF& a, const QPointF& b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+// Makes the series of a line's pieces, all alike.
+std::function<QLineSeries*()> LineMaker(const QString& name, const QPen& pen) {
+    return [name, pen] {
+        auto* series = new QLineSeries;
+        series->setName(name);
+        series->setPen(pen);
+        return series;
+    };
+}
+
 } // namespace
 
 ChunkedLine::ChunkedLine(QChart* chart, const char* objectName, const QString& name,
-                         const QPen& pen, qsizetype chunkPoints, std::size_t chunks)
-    : chunkPoints_(chunkPoints), chunks_(chart, objectName, [name, pen] {
-          auto* series = new QLineSeries;
-          series->setName(name);
-          series->setPen(pen);
-          return series;
-      }) {
+                         const QPen& pen, qsizetype chunkPoints, std::size_t chunks,
+                         qsizetype tailPoints)
+    : chunkPoints_(chunkPoints), tailPoints_(tailPoints),
+      chunks_(chart, QString::fromLatin1(objectName), LineMaker(name, pen)),
+      tail_(chart, QString::fromLatin1(objectName) + QStringLiteral("/tail"), LineMaker(name, pen),
+            InLegend::None) {
     for (std::size_t i = 0; i < chunks; ++i) {
         chunks_.at(i);
+    }
+    // The tail holds up to a chunk and a piece: up to C + T points.
+    if (tailPoints_ > 0) {
+        tail_.at(static_cast<std::size_t>((chunkPoints_ + tailPoints_ - 2) / tailPoints_));
     }
 }
 
 void ChunkedLine::setPoints(const QList<QPointF>& points) {
     // Where the new line leaves the one drawn.
     const qsizetype common =
-        std::mismatch(points.begin(), points.end(), points_.begin(), points_.end()).first -
+        std::mismatch(points.begin(), points.end(), points_.begin(), points_.end(), SamePoint)
+            .first -
         points.begin();
     if (common == points.size() && common == points_.size()) {
         return;
@@ -296,17 +317,67 @@ void ChunkedLine::setPoints(const QList<QPointF>& points) {
     // chunks from the one that ends there.
     const qsizetype c = chunkPoints_;
     const auto first = static_cast<std::size_t>(common > 0 ? (common - 1) / c : 0);
-    const std::size_t used = Pieces(points.size(), c);
-    const std::size_t before = Pieces(points_.size(), c);
-    for (std::size_t j = first; j < std::max(used, before); ++j) {
-        QLineSeries* series = chunks_.at(j);
-        if (j < used) {
-            series->replace(PiecePoints(points, j, c));
-        } else if (series->count() > 0) {
-            series->clear();
+    if (tailPoints_ > 0) {
+        SetWithTail(points, first);
+    } else {
+        const std::size_t used = Pieces(points.size(), c);
+        const std::size_t before = Pieces(points_.size(), c);
+        for (std::size_t j = first; j < std::max(used, before); ++j) {
+            QLineSeries* series = chunks_.at(j);
+            if (j < used) {
+                series->replace(PiecePoints(points, j, c));
+            } else if (series->count() > 0) {
+                series->clear();
+            }
         }
     }
     points_ = points;
+}
+
+void ChunkedLine::SetWithTail(const QList<QPointF>& points, std::size_t first) {
+    // A series that turns empty, or stops being empty, repaints the corner
+    // of the plot where an empty series stands, and with it everything
+    // between there and the columns the frame changed. So, once the line
+    // has points, a chunk or piece of the tail that it does not use holds
+    // a single point (which draws nothing) where the next ones will begin:
+    // a chunk the first point of the tail, a piece of the tail the first
+    // point of its last piece in use.
+    const qsizetype c = chunkPoints_;
+    const qsizetype t = tailPoints_;
+    // A chunk is full once the line reaches a piece of the tail past its
+    // end: the last few points of a growing line may still change.
+    const std::size_t full =
+        static_cast<std::size_t>(points.size() > t + 1 ? (points.size() - 1 - t) / c : 0);
+    const QList<QPointF> rest = points.mid(static_cast<qsizetype>(full) * c);
+    const std::size_t pieces = rest.size() > 1 ? Pieces(rest.size(), t) : 0;
+    const auto parked = [](const QList<QPointF>& line, qsizetype at) {
+        return line.isEmpty() ? QList<QPointF>() : QList<QPointF>{line[at]};
+    };
+    // Chunks from the first that changed, and those that are full now.
+    for (std::size_t j = std::min(first, fullChunks_); j < full; ++j) {
+        ReplacePoints(chunks_.at(j), PiecePoints(points, j, c));
+    }
+    // The chunks after the full ones move with the tail's first point.
+    const QList<QPointF> chunkParked = parked(rest, 0);
+    if (!std::equal(chunkParked.begin(), chunkParked.end(), chunksParked_.begin(),
+                    chunksParked_.end(), SamePoint) ||
+        full < fullChunks_) {
+        for (std::size_t j = full; j < chunks_.size(); ++j) {
+            ReplacePoints(chunks_.at(j), chunkParked);
+        }
+        chunksParked_ = chunkParked;
+    }
+    fullChunks_ = full;
+    const QList<QPointF> pieceParked =
+        parked(rest, pieces > 0 ? static_cast<qsizetype>(pieces - 1) * t : 0);
+    for (std::size_t i = 0; i < std::max(pieces, tail_.size()); ++i) {
+        ReplacePoints(tail_.at(i), i < pieces ? PiecePoints(rest, i, t) : pieceParked);
+    }
+}
+
+void ChunkedLine::setTips(const std::function<QString(const QPointF&)>& text) {
+    chunks_.setTips(text);
+    tail_.setTips(text);
 }
 
 void ChunkedLine::clear() {
@@ -316,7 +387,8 @@ void ChunkedLine::clear() {
 ChunkedBand::ChunkedBand(QChart* chart, const char* objectName, const QString& name,
                          const QColor& colour, const QColor& border, qsizetype chunkPoints,
                          std::size_t chunks)
-    : chunkPoints_(chunkPoints), pieces_(chart, objectName, [name, colour, border] {
+    : chunkPoints_(chunkPoints),
+      pieces_(chart, QString::fromLatin1(objectName), [name, colour, border] {
           auto* piece = new QAreaSeries;
           piece->setUpperSeries(new QLineSeries(piece));
           piece->setLowerSeries(new QLineSeries(piece));

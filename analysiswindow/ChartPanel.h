@@ -55,11 +55,14 @@ void SetPointTips(Series* series, std::function<QString(const QPointF&)> text) {
 
 // Series of one kind in a row on a chart, the pieces of a ChunkedLine or
 // ChunkedBand: named `objectName`, `objectName`/1, /2, ..., on the chart's
-// axes, with the same tooltips; only the first has an entry in the legend.
+// axes, with the same tooltips; only the first has an entry in the legend,
+// or none does.
+enum class InLegend { First, None };
 template <class Series> class SeriesRow {
 public:
     // `make()` makes the series for the next piece, before it joins the chart.
-    SeriesRow(QChart* chart, const char* objectName, std::function<Series*()> make);
+    SeriesRow(QChart* chart, const QString& objectName, std::function<Series*()> make,
+              InLegend legend = InLegend::First);
     // Piece `index`, made (with those before it) where it is not there yet.
     Series* at(std::size_t index);
     std::size_t size() const { return pieces_.size(); }
@@ -70,6 +73,7 @@ private:
     QChart* chart_;
     QString objectName_;
     std::function<Series*()> make_;
+    InLegend legend_;
     std::function<QString(const QPointF&)> tips_;
     std::vector<Series*> pieces_;
 };
@@ -81,25 +85,43 @@ private:
 // frame that adds points to a growing line, as a run's plot does, lays out
 // its last chunk only; and of a curve across the plot, only the chunks
 // that cross the columns a frame changed are drawn again.
+//
+// A line that grows at its end, changing only its last few points, can
+// have a tail: then a chunk holds its points only once the line reaches
+// `tailPoints` points past its end, and the points after the last full
+// chunk are drawn by a row of shorter pieces of `tailPoints` segments.
+// A frame then repaints the last few columns of the line, and the area of
+// a whole chunk only when one is full, not the growing last chunk's area
+// every frame. The chunks and pieces a line with a tail does not use hold
+// a single point each, which draws nothing.
 class ChunkedLine {
 public:
     // The first chunk is named `objectName` and stands in the legend for
     // the line; the others are `objectName`/1, /2, ... `chunks` of them are
     // made at once, so that series added to the chart later stay above the
-    // whole line; more are made as they are needed.
+    // whole line; more are made as they are needed. The pieces of a tail
+    // are `objectName`/tail, `objectName`/tail/1, ..., all of them made at
+    // once.
     ChunkedLine(QChart* chart, const char* objectName, const QString& name, const QPen& pen,
-                qsizetype chunkPoints, std::size_t chunks);
+                qsizetype chunkPoints, std::size_t chunks, qsizetype tailPoints = 0);
     void setPoints(const QList<QPointF>& points);
     const QList<QPointF>& points() const { return points_; }
     // Empties the line (before a new axis range, so that the chart does not
     // lay out the old points for it first).
     void clear();
-    // The tooltip of the line's points, on every chunk.
-    void setTips(std::function<QString(const QPointF&)> text) { chunks_.setTips(std::move(text)); }
+    // The tooltip of the line's points, on every chunk and piece of the tail.
+    void setTips(const std::function<QString(const QPointF&)>& text);
 
 private:
+    // Lays out the chunks from `first` on, and the tail.
+    void SetWithTail(const QList<QPointF>& points, std::size_t first);
+
     qsizetype chunkPoints_;
+    qsizetype tailPoints_;
     SeriesRow<QLineSeries> chunks_;
+    SeriesRow<QLineSeries> tail_;
+    std::size_t fullChunks_ = 0;
+    QList<QPointF> chunksParked_;
     QList<QPointF> points_;
 };
 

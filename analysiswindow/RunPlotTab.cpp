@@ -59,9 +59,10 @@ void RunPlotTab::AddRun(const QString& name) {
     // of a thin line is the cheaper by far, which counts when the plot's
     // right end moves and the whole run is laid out anew.
     // Chunks of 64 segments, and enough of them for a plot as wide as a
-    // large screen (two points a column).
-    run_ =
-        std::make_unique<ChunkedLine>(panel_->chart(), "Run", name, LinePen(LeftColour, 0), 64, 64);
+    // large screen (two points a column); a tail of pieces of 8, so that a
+    // frame of a growing run repaints the last few columns of the plot.
+    run_ = std::make_unique<ChunkedLine>(panel_->chart(), "Run", name, LinePen(LeftColour, 0), 64,
+                                         64, 8);
 }
 
 void RunPlotTab::SetRunTips(std::function<QString(std::uint64_t, int, int)> text) {

@@ -21,6 +21,7 @@
 #include <QXYSeries>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The series of a chart panel with the given object name.
@@ -64,22 +65,44 @@ inline void Join(QList<QPointF>& points, const QList<QPointF>& piece, std::size_
     points.append(QList<QPointF>(piece.begin() + (index > 0 ? 1 : 0), piece.end()));
 }
 
-// The points of a line drawn as a row of chunks, joined.
+// The chunks of a line drawn as a row of chunks that hold a part of it,
+// then the pieces of its tail, if it has one: each row up to its first
+// series of fewer than two points (empty, or parked on a single point).
+inline std::vector<QXYSeries*> ChunksOf(const ChartPanel* panel, const char* name) {
+    std::vector<QXYSeries*> used;
+    const std::string tail = std::string(name) + "/tail";
+    for (const char* row : {name, tail.c_str()}) {
+        for (QXYSeries* piece : PiecesOf<QXYSeries>(panel, row)) {
+            if (piece->count() < 2) {
+                break;
+            }
+            used.push_back(piece);
+        }
+    }
+    return used;
+}
+
+// The points of a line drawn as a row of chunks, joined; a line of a
+// single point is that of its first chunk.
 inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
+    const std::vector<QXYSeries*> all = PiecesOf<QXYSeries>(panel, name);
+    EXPECT_FALSE(all.empty()) << "no series " << name;
+    const std::vector<QXYSeries*> chunks = ChunksOf(panel, name);
+    if (chunks.empty()) {
+        return all.empty() ? QList<QPointF>() : all.front()->points();
+    }
     QList<QPointF> points;
-    const std::vector<QXYSeries*> chunks = PiecesOf<QXYSeries>(panel, name);
-    EXPECT_FALSE(chunks.empty()) << "no series " << name;
-    for (std::size_t i = 0; i < chunks.size() && chunks[i]->count() > 0; ++i) {
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
         Join(points, chunks[i]->points(), i);
     }
     return points;
 }
 
-// The chunk of a line drawn as a row of chunks that reaches over the
-// abscissa `x`.
+// The chunk or piece of the tail of a line drawn as a row of chunks that
+// reaches over the abscissa `x`.
 inline QXYSeries* ChunkAt(const ChartPanel* panel, const char* name, double x) {
-    for (QXYSeries* chunk : PiecesOf<QXYSeries>(panel, name)) {
-        if (chunk->count() > 0 && chunk->at(0).x() <= x && x <= chunk->points().back().x()) {
+    for (QXYSeries* chunk : ChunksOf(panel, name)) {
+        if (chunk->at(0).x() <= x && x <= chunk->points().back().x()) {
             return chunk;
         }
     }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -767,6 +768,76 @@ TEST_F(AnalysisWindowTest, FramesPaintWhatAWholeRepaintPaints) {
         const Difference d = Compare(framed, whole);
         EXPECT_LE(d.pixels, 2) << "around (" << d.around.x() << ", " << d.around.y() << ") "
                                << d.around.width() << " x " << d.around.height();
+    }
+}
+
+// A frame of a growing run repaints the last few columns of its plot, on
+// both plots of the run: only a frame in which one of the line's chunks
+// fills repaints that chunk's width. No series of the line turns empty or
+// stops being empty on the way: that would repaint the corner of the plot
+// where an empty series stands, and everything between.
+TEST_F(AnalysisWindowTest, AGrowingRunRepaintsOnlyTheLastColumnsOfItsPlot) {
+    const int fleas = 20;
+    const std::vector<int> left = ReplayRun(fleas, 9, 14'000);
+    RunRecord record;
+    record.Begin(fleas, 9);
+    std::size_t t = 1;
+    for (; t <= 11'000; ++t) {
+        record.Add(left[t]);
+    }
+    // The plots reach to 15 000 jumps throughout.
+    AnalysisWindow window(record, [] { return 1000.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Repaints : QObject {
+        QRect around;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                around |= static_cast<QPaintEvent*>(event)->rect();
+            }
+            return false;
+        }
+    };
+    for (int tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        // The tab shown and laid out, its first frame lays out its plot
+        // for the tab's size.
+        Show(&window, tab);
+        QTest::qWait(50);
+        for (int i = 0; i < 16; ++i) {
+            record.Add(left[t++]);
+        }
+        window.frame();
+        QTest::qWait(50);
+        const ChartPanel* panel =
+            tab == 0 ? window.historyTab()->panel() : window.entropyTab()->panel();
+        const auto fullChunks = [panel] {
+            const std::vector<QXYSeries*> chunks = PiecesOf<QXYSeries>(panel, "Run");
+            return std::count_if(chunks.begin(), chunks.end(),
+                                 [](const QXYSeries* chunk) { return chunk->count() > 1; });
+        };
+        Repaints repaints;
+        panel->view()->viewport()->installEventFilter(&repaints);
+        int filled = 0;
+        // A frame at 1000 jumps a second adds a column or two.
+        for (int frame = 0; frame < 80; ++frame) {
+            for (int i = 0; i < 16; ++i) {
+                record.Add(left[t++]);
+            }
+            const auto chunks = fullChunks();
+            repaints.around = {};
+            window.frame();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const bool fills = fullChunks() != chunks;
+            filled += fills ? 1 : 0;
+            EXPECT_FALSE(repaints.around.isEmpty()) << "frame " << frame;
+            // A chunk is 32 columns; a piece of the tail, 4.
+            EXPECT_LE(repaints.around.width(), fills ? 48 : 16)
+                << "frame " << frame << (fills ? ", a chunk filled" : "");
+        }
+        panel->view()->viewport()->removeEventFilter(&repaints);
+        EXPECT_GT(filled, 0) << "no chunk filled: the frames show too little";
     }
 }
 
