@@ -3,6 +3,7 @@
 
 #include "ChartPanel.h"
 #include "Label.h"
+#include "ShapedWordsDelegate.h"
 #include "Texts.h"
 
 #include "RunRecord.h"
@@ -71,6 +72,9 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
+    // The figures of a row change with every frame: their cells repaint
+    // from the glyphs of their words, and shape only the new ones.
+    table_->setItemDelegate(new ShapedWordsDelegate(table_));
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A fixed height for the header and the three rows: new figures in the

@@ -9,14 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-// More words than a few lines of changing numbers ever hold: then the
-// label forgets them all and lays out again those it shows.
-constexpr qsizetype ShapedWords = 256;
-
-} // namespace
-
 Label::Label(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
     connect(&pacer_, &FramePacer::frame, this, &Label::Repaint);
@@ -26,7 +18,7 @@ void Label::setRepaintsChangedWords(bool changedWords) {
     changedWords_ = changedWords;
     // The pacer only keeps time then; the label says what to repaint.
     pacer_.setRepaints(!changedWords);
-    words_ = changedWords ? LayOutWords() : std::vector<Word>();
+    words_ = changedWords ? shaped_.LayOut(text_, font()) : std::vector<ShapedWords::Word>();
     update();
 }
 
@@ -38,37 +30,11 @@ void Label::Repaint() {
     AnnounceText();
 }
 
-const QStaticText& Label::Shaped(const QString& word) {
-    auto found = shaped_.find(word);
-    if (found == shaped_.end()) {
-        if (shaped_.size() >= ShapedWords) {
-            shaped_.clear();
-        }
-        QStaticText text(word);
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), font());
-        found = shaped_.insert(word, text);
-    }
-    return *found;
-}
-
-std::vector<Label::Word> Label::LayOutWords() {
-    std::vector<Word> words;
-    const qreal space = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-    qreal x = 0;
-    for (const QString& text : text_.split(QLatin1Char(' '))) {
-        const qreal width = text.isEmpty() ? 0.0 : Shaped(text).size().width();
-        words.push_back({text, x, width});
-        x += width + space;
-    }
-    return words;
-}
-
 void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (changedWords_ && event->type() == QEvent::FontChange) {
-        shaped_.clear();
-        words_ = LayOutWords();
+        shaped_.Clear();
+        words_ = shaped_.LayOut(text_, font());
         update();
     }
 }
@@ -92,8 +58,8 @@ void Label::setText(const QString& text) {
     if (changedWords_) {
         // Where the old and the new line differ: each word that changed or
         // moved, and each word of one line that the other has not.
-        std::vector<Word> words = LayOutWords();
-        const auto at = [this](const Word& word) {
+        std::vector<ShapedWords::Word> words = shaped_.LayOut(text_, font());
+        const auto at = [this](const ShapedWords::Word& word) {
             return QRectF(word.x, 0, word.width, height()).toAlignedRect().adjusted(-1, 0, 1, 0);
         };
         for (std::size_t i = 0; i < std::max(words.size(), words_.size()); ++i) {
@@ -133,12 +99,5 @@ void Label::paintEvent(QPaintEvent* event) {
                       : alignment_ & Qt::AlignBottom ? height() - line
                                                      : (height() - line) / 2;
     const QRect area = event->rect();
-    for (const Word& word : words_) {
-        if (word.x > area.right() + 1) {
-            break;
-        }
-        if (!word.text.isEmpty() && word.x + word.width >= area.left() - 1) {
-            painter.drawStaticText(QPointF(word.x, top), Shaped(word.text));
-        }
-    }
+    shaped_.Draw(painter, QPointF(0, top), words_, font(), area.left(), area.right());
 }

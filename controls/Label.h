@@ -2,10 +2,9 @@
 #pragma once
 
 #include "FramePacer.h"
+#include "ShapedWords.h"
 
-#include <QHash>
 #include <QRegion>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -43,22 +42,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // A word of the text, and where it stands on the line.
-    struct Word {
-        QString text;
-        qreal x = 0, width = 0;
-    };
     void AnnounceText();
     void Repaint();
-    std::vector<Word> LayOutWords();
-    const QStaticText& Shaped(const QString& word);
 
     QString text_;
     QString announced_; // the text assistive technology last heard of
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     FramePacer pacer_{this};
     bool changedWords_ = false;
-    std::vector<Word> words_;            // the text, word by word
-    QRegion changed_;                    // what the next repaint paints
-    QHash<QString, QStaticText> shaped_; // words laid out in the font
+    ShapedWords shaped_;                   // words laid out in the font
+    std::vector<ShapedWords::Word> words_; // the text, word by word
+    QRegion changed_;                      // what the next repaint paints
 };

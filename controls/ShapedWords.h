@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPointF>
+#include <QStaticText>
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+class QPainter;
+
+// The words of lines of text laid out in one font, each word's glyphs kept
+// (QStaticText) from one line to the next. A line of which only the numbers
+// change lays out its new numbers only, not the whole line again.
+class ShapedWords {
+public:
+    // A word of a line, and where it stands from the line's left end.
+    struct Word {
+        QString text;
+        qreal x = 0, width = 0;
+    };
+
+    // The words of `line`, split at its spaces, in `font`.
+    std::vector<Word> LayOut(const QString& line, const QFont& font);
+    // The width of a line laid out.
+    static qreal Width(const std::vector<Word>& words);
+    // Draws the words of a line laid out in `font` with the line's top left
+    // at `origin`, in the painter's pen; only those that reach into the
+    // columns from `left` to `right`.
+    void Draw(QPainter& painter, const QPointF& origin, const std::vector<Word>& words,
+              const QFont& font, qreal left = std::numeric_limits<qreal>::lowest(),
+              qreal right = std::numeric_limits<qreal>::max());
+    // Forgets every word (for a new font, say).
+    void Clear() { shaped_.clear(); }
+
+private:
+    const QStaticText& Shaped(const QString& word, const QFont& font);
+
+    QFont font_;
+    QHash<QString, QStaticText> shaped_;
+};
