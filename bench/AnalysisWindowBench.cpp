@@ -14,7 +14,8 @@
 // while an ensemble runs, in a real X window:
 //   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
 //       --pace [seconds [line [rounds]]]
-// (line: alone, history, entropy, returns, ensemble or all, the default).
+// (line: alone, history, distribution, entropy, returns, ensemble or all,
+// the default).
 // Each line is measured right after the main window alone, and the lines
 // in turn, `rounds` times, so that a spell of load on the machine falls on
 // all of them alike; with more than one round, each line's medians follow
@@ -270,7 +271,7 @@ Pace MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, doubl
     const double frames =
         analysis != nullptr ? static_cast<double>(analysis->drawings() - drawings0) / wall : 0.0;
     const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
-    std::printf("%-34s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %% %7.1f %%\n", what,
+    std::printf("%-40s %9.1f %10.3f %8.3f %8.1f %10.1f %7.1f %% %7.1f %% %7.1f %%\n", what,
                 delivered, Percentile(gaps, 0.5), Percentile(gaps, 0.99), longest, frames,
                 100.0 * main / wall, 100.0 * cpu / wall, 100.0 * inAnalysis / wall);
     std::fflush(stdout);
@@ -296,7 +297,7 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
     std::printf("platform %s, position 50 (interval %d ms), %.1f s per line, 20 fleas\n",
                 QGuiApplication::platformName().toUtf8().constData(), form.SprungTimer->interval(),
                 seconds);
-    std::printf("%-34s %9s %10s %8s %8s %10s %9s %9s %9s\n", "", "jumps/s", "median ms", "p99 ms",
+    std::printf("%-40s %9s %10s %8s %8s %10s %9s %9s %9s\n", "", "jumps/s", "median ms", "p99 ms",
                 "max ms", "frames/s", "main CPU", "all CPU", "analysis");
     const auto wanted = [&only](const char* line) {
         return only.isEmpty() || QString::fromLatin1(line).startsWith(only);
@@ -307,33 +308,40 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
         RunFor(0.5);
         return launcher.window();
     };
-    const char* const lines[] = {"alone: main window only", "history: analysis open, Verlauf",
-                                 "entropy: analysis open, Entropie",
-                                 "returns: analysis open, Wiederkehr",
-                                 "ensemble: analysis open, running"};
+    // Each line, and the analysis window's tab it shows (none alone).
+    struct Line {
+        const char* name;
+        int tab;
+    };
+    const Line lines[] = {{"alone: main window only", -1},
+                          {"history: analysis open, Verlauf", 0},
+                          {"distribution: analysis open, Verteilung", 1},
+                          {"entropy: analysis open, Entropie", 2},
+                          {"returns: analysis open, Wiederkehr", 3},
+                          {"ensemble: analysis open, running", 4}};
     std::vector<std::vector<Pace>> found(std::size(lines));
     // Per line, its CPU less that of the main window alone measured just
     // before it: the load of this virtual machine drifts by several points
     // within a minute, so only neighbours compare well.
     std::vector<std::vector<double>> paired(std::size(lines));
     const auto measure = [&](std::size_t line) {
-        if (line == 0) {
+        const auto [name, tab] = lines[line];
+        if (tab < 0) {
             if (launcher.window() != nullptr) {
                 launcher.window()->close();
             }
-            return MeasurePace(lines[line], form, nullptr, seconds);
+            return MeasurePace(name, form, nullptr, seconds);
         }
-        if (line < 4) {
-            const int tab = line == 1 ? 0 : line == 2 ? 2 : 3;
-            return MeasurePace(lines[line], form, open(tab), seconds);
+        if (tab < 4) {
+            return MeasurePace(name, form, open(tab), seconds);
         }
-        AnalysisWindow* analysis = open(4);
+        AnalysisWindow* analysis = open(tab);
         EnsembleTab* ensemble = analysis->ensembleTab();
         ensemble->findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
         ensemble->findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
         ensemble->findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
         ensemble->start(1);
-        const Pace pace = MeasurePace(lines[line], form, analysis, seconds);
+        const Pace pace = MeasurePace(name, form, analysis, seconds);
         ensemble->cancel();
         return pace;
     };
@@ -341,7 +349,7 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
         for (std::size_t line = 0; line < std::size(lines); ++line) {
             // The main window alone is measured before each of the others,
             // and on its own only when it is the line asked for.
-            if (!wanted(lines[line]) || (line == 0 && only.isEmpty())) {
+            if (!wanted(lines[line].name) || (line == 0 && only.isEmpty())) {
                 continue;
             }
             const Pace alone = measure(0);
@@ -366,7 +374,7 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
             if (found[line].empty()) {
                 continue;
             }
-            std::printf("%-34s %11.1f %7.1f %%", lines[line],
+            std::printf("%-40s %5.1f %7.1f %%", lines[line].name,
                         median(found[line], &Pace::jumpsPerSecond),
                         median(found[line], &Pace::allCpu));
             if (!paired[line].empty()) {
