@@ -406,12 +406,10 @@ void ChunkedBand::setPoints(const QList<QPointF>& upper, const QList<QPointF>& l
     const std::size_t used = Pieces(upper.size(), chunkPoints_);
     for (std::size_t j = 0; j < std::max(used, pieces_.size()); ++j) {
         QAreaSeries* piece = pieces_.at(j);
-        const QList<QPointF> top = PiecePoints(upper, j, chunkPoints_);
-        const QList<QPointF> bottom = PiecePoints(lower, j, chunkPoints_);
-        if (piece->upperSeries()->points() != top || piece->lowerSeries()->points() != bottom) {
-            piece->upperSeries()->replace(top);
-            piece->lowerSeries()->replace(bottom);
-        }
+        // Each edge laid out anew only where it changed: a histogram's
+        // bars change their tops from frame to frame, not their feet.
+        ReplacePoints(piece->upperSeries(), PiecePoints(upper, j, chunkPoints_));
+        ReplacePoints(piece->lowerSeries(), PiecePoints(lower, j, chunkPoints_));
     }
     upper_ = upper;
 }
