@@ -305,36 +305,48 @@ ChunkedLine::ChunkedLine(QChart* chart, const char* objectName, const QString& n
 }
 
 void ChunkedLine::setPoints(const QList<QPointF>& points) {
+    setPointsFrom(0, points);
+}
+
+void ChunkedLine::setPointsFrom(qsizetype from, const QList<QPointF>& rest) {
+    from = std::min(from, points_.size());
     // Where the new line leaves the one drawn.
     const qsizetype common =
-        std::mismatch(points.begin(), points.end(), points_.begin(), points_.end(), SamePoint)
-            .first -
-        points.begin();
-    if (common == points.size() && common == points_.size()) {
+        from +
+        (std::mismatch(rest.begin(), rest.end(), points_.cbegin() + from, points_.cend(), SamePoint)
+             .first -
+         rest.begin());
+    const qsizetype before = points_.size();
+    if (common == from + rest.size() && common == before) {
         return;
+    }
+    if (from == 0) {
+        points_ = rest;
+    } else {
+        points_.resize(from);
+        points_.append(rest);
     }
     // Chunk j holds points j C .. (j + 1) C; a change at point d touches the
     // chunks from the one that ends there.
     const qsizetype c = chunkPoints_;
     const auto first = static_cast<std::size_t>(common > 0 ? (common - 1) / c : 0);
     if (tailPoints_ > 0) {
-        SetWithTail(points, first);
-    } else {
-        const std::size_t used = Pieces(points.size(), c);
-        const std::size_t before = Pieces(points_.size(), c);
-        for (std::size_t j = first; j < std::max(used, before); ++j) {
-            QLineSeries* series = chunks_.at(j);
-            if (j < used) {
-                series->replace(PiecePoints(points, j, c));
-            } else if (series->count() > 0) {
-                series->clear();
-            }
+        SetWithTail(first);
+        return;
+    }
+    const std::size_t used = Pieces(points_.size(), c);
+    for (std::size_t j = first; j < std::max(used, Pieces(before, c)); ++j) {
+        QLineSeries* series = chunks_.at(j);
+        if (j < used) {
+            series->replace(PiecePoints(points_, j, c));
+        } else if (series->count() > 0) {
+            series->clear();
         }
     }
-    points_ = points;
 }
 
-void ChunkedLine::SetWithTail(const QList<QPointF>& points, std::size_t first) {
+void ChunkedLine::SetWithTail(std::size_t first) {
+    const QList<QPointF>& points = points_;
     // A series that turns empty, or stops being empty, repaints the corner
     // of the plot where an empty series stands, and with it everything
     // between there and the columns the frame changed. So, once the line

@@ -105,6 +105,10 @@ public:
     ChunkedLine(QChart* chart, const char* objectName, const QString& name, const QPen& pen,
                 qsizetype chunkPoints, std::size_t chunks, qsizetype tailPoints = 0);
     void setPoints(const QList<QPointF>& points);
+    // The points from index `from` on are now `rest`, those before it stay
+    // (`from` no further than the line's end): a line that grows hands on
+    // its new end only.
+    void setPointsFrom(qsizetype from, const QList<QPointF>& rest);
     const QList<QPointF>& points() const { return points_; }
     // Empties the line (before a new axis range, so that the chart does not
     // lay out the old points for it first).
@@ -114,7 +118,7 @@ public:
 
 private:
     // Lays out the chunks from `first` on, and the tail.
-    void SetWithTail(const QList<QPointF>& points, std::size_t first);
+    void SetWithTail(std::size_t first);
 
     qsizetype chunkPoints_;
     qsizetype tailPoints_;

@@ -118,6 +118,10 @@ void RunPlotTab::DrawRun(const std::vector<ColumnSpan>& spans, const EnvelopeOf&
             --same;
         }
     }
+    // A line emptied for a new plot is drawn anew from its first span.
+    if (same > 0 && run_->points().size() < spanPoint_[same]) {
+        same = 0;
+    }
     drawnRun_ = now;
     const std::vector<Envelope> fresh =
         envelopeOf({spans.begin() + static_cast<std::ptrdiff_t>(same), spans.end()});
@@ -125,14 +129,18 @@ void RunPlotTab::DrawRun(const std::vector<ColumnSpan>& spans, const EnvelopeOf&
     envelope_.insert(envelope_.end(), fresh.begin(), fresh.end());
     spans_ = spans;
 
+    // The line's points from the first span that changed on: the low and,
+    // over more than one jump, the high of each.
+    spanPoint_.resize(same + 1);
     QList<QPointF> run;
-    run.reserve(static_cast<qsizetype>(2 * spans.size()));
-    for (std::size_t c = 0; c < spans.size(); ++c) {
+    run.reserve(static_cast<qsizetype>(2 * (spans.size() - same)));
+    for (std::size_t c = same; c < spans.size(); ++c) {
         const auto x = static_cast<double>(envelope_[c].from);
         run.append({x, envelope_[c].low});
         if (spans[c].to - spans[c].from > 1) {
             run.append({x, envelope_[c].high});
         }
+        spanPoint_.push_back(spanPoint_[same] + run.size());
     }
-    run_->setPoints(run);
+    run_->setPointsFrom(spanPoint_[same], run);
 }

@@ -74,6 +74,7 @@ private:
     // The run's line as last drawn, and the run it was drawn for.
     std::vector<ColumnSpan> spans_;
     std::vector<Envelope> envelope_;
+    std::vector<qsizetype> spanPoint_; // per span, its first point on the line
     struct RunKey {
         int fleas = 0;
         std::uint32_t seed = 0;
