@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -33,7 +32,6 @@ void Label::Repaint() {
 void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (changedWords_ && event->type() == QEvent::FontChange) {
-        shaped_.Clear();
         words_ = shaped_.LayOut(text_, font());
         update();
     }
@@ -94,10 +92,7 @@ void Label::paintEvent(QPaintEvent* event) {
         painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, text_);
         return;
     }
-    const qreal line = QFontMetricsF(font()).height();
-    const qreal top = alignment_ & Qt::AlignTop      ? 0.0
-                      : alignment_ & Qt::AlignBottom ? height() - line
-                                                     : (height() - line) / 2;
+    const qreal top = ShapedWords::Top(rect(), alignment_, font());
     const QRect area = event->rect();
     shaped_.Draw(painter, QPointF(0, top), words_, font(), area.left(), area.right());
 }

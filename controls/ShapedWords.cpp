@@ -46,6 +46,13 @@ qreal ShapedWords::Width(const std::vector<Word>& words) {
     return words.empty() ? 0.0 : words.back().x + words.back().width;
 }
 
+qreal ShapedWords::Top(const QRectF& box, Qt::Alignment alignment, const QFont& font) {
+    const qreal line = QFontMetricsF(font).height();
+    return alignment & Qt::AlignTop      ? box.top()
+           : alignment & Qt::AlignBottom ? box.bottom() - line
+                                         : box.center().y() - line / 2;
+}
+
 void ShapedWords::Draw(QPainter& painter, const QPointF& origin, const std::vector<Word>& words,
                        const QFont& font, qreal left, qreal right) {
     painter.setFont(font);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 
@@ -14,7 +15,8 @@ class QPainter;
 
 // The words of lines of text laid out in one font, each word's glyphs kept
 // (QStaticText) from one line to the next. A line of which only the numbers
-// change lays out its new numbers only, not the whole line again.
+// change lays out its new numbers only, not the whole line again. A new
+// font forgets the words laid out in the old one.
 class ShapedWords {
 public:
     // A word of a line, and where it stands from the line's left end.
@@ -27,14 +29,15 @@ public:
     std::vector<Word> LayOut(const QString& line, const QFont& font);
     // The width of a line laid out.
     static qreal Width(const std::vector<Word>& words);
+    // The top of a line in `font` aligned in `box` as `alignment` says
+    // (top, bottom, or else centred).
+    static qreal Top(const QRectF& box, Qt::Alignment alignment, const QFont& font);
     // Draws the words of a line laid out in `font` with the line's top left
     // at `origin`, in the painter's pen; only those that reach into the
     // columns from `left` to `right`.
     void Draw(QPainter& painter, const QPointF& origin, const std::vector<Word>& words,
               const QFont& font, qreal left = std::numeric_limits<qreal>::lowest(),
               qreal right = std::numeric_limits<qreal>::max());
-    // Forgets every word (for a new font, say).
-    void Clear() { shaped_.clear(); }
 
 private:
     const QStaticText& Shaped(const QString& word, const QFont& font);

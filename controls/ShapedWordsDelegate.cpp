@@ -2,7 +2,6 @@
 #include "ShapedWordsDelegate.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -28,7 +27,6 @@ void ShapedWordsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
 
-    const QString text = cell.text;
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
@@ -36,10 +34,7 @@ void ShapedWordsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const qreal x = align & Qt::AlignRight     ? box.right() - width
                     : align & Qt::AlignHCenter ? box.center().x() - width / 2
                                                : box.left();
-    const qreal line = QFontMetricsF(cell.font).height();
-    const qreal y = align & Qt::AlignTop      ? box.top()
-                    : align & Qt::AlignBottom ? box.bottom() - line
-                                              : box.center().y() - line / 2;
+    const qreal y = ShapedWords::Top(box, align, cell.font);
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : cell.state & QStyle::State_Active   ? QPalette::Normal
                                                                              : QPalette::Inactive;
