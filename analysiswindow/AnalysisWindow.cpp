@@ -57,6 +57,9 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     setAttribute(Qt::WA_QuitOnClose, false);
 
     tabs_->setObjectName(QStringLiteral("Tabs"));
+    // Pages without a frame: a line of text that changes repaints the
+    // window's plain background behind it, not the frame of the whole page.
+    tabs_->setDocumentMode(true);
     tabs_->addTab(history_, QStringLiteral("&Verlauf"));
     tabs_->addTab(distribution_, QStringLiteral("V&erteilung"));
     tabs_->addTab(entropy_, QStringLiteral("E&ntropie"));

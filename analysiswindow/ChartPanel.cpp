@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -51,6 +52,9 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
+    // The chart's white background covers the whole view, so the view paints
+    // nothing beneath it (see below).
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
     // Square corners: a rounded background is a path to fill at every repaint.
     chart_->setBackgroundRoundness(0);
     // The theme's background is a gradient from white to white: plain white
@@ -62,6 +66,10 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     view_->setMinimumSize(320, 200);
     view_->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                 QGraphicsView::DontAdjustForAntialiasing);
+    // A repainted part of the plot is filled once, by the chart's background:
+    // not before by the view's own, nor by the window and tab page behind it.
+    view_->viewport()->setAutoFillBackground(false);
+    view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto* png = new QPushButton(QStringLiteral("Als PNG speichern…"), this);
     png->setObjectName(QStringLiteral("SavePng"));

@@ -34,10 +34,12 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     // Pieces of 32 bars: one for some fifty fleas or fewer, whose histogram
     // changes as a whole from frame to frame; five for the 140 bars of a
     // thousand fleas, which in one piece would take the painter 6 ms. Enough
-    // pieces for them are made at once, more as a run needs them.
+    // pieces for them are made at once, more as a run needs them. The bars
+    // have no outline: in their own colour it would only widen them by a
+    // pixel, at the cost of drawing every edge again at each frame.
     bars_ = std::make_unique<ChunkedBand>(
         chart, "Bars", QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour,
-        LeftColour, 128, 8);
+        Qt::transparent, 128, 8);
     law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
 
