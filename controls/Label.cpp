@@ -93,6 +93,5 @@ void Label::paintEvent(QPaintEvent* event) {
         return;
     }
     const qreal top = ShapedWords::Top(rect(), alignment_, font());
-    const QRect area = event->rect();
-    shaped_.Draw(painter, QPointF(0, top), words_, font(), area.left(), area.right());
+    shaped_.Draw(painter, QPointF(0, top), words_, font(), event->region());
 }

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // More words than a few lines of changing numbers ever hold: then all are
@@ -54,14 +56,14 @@ qreal ShapedWords::Top(const QRectF& box, Qt::Alignment alignment, const QFont& 
 }
 
 void ShapedWords::Draw(QPainter& painter, const QPointF& origin, const std::vector<Word>& words,
-                       const QFont& font, qreal left, qreal right) {
+                       const QFont& font, const QRegion& area) {
     painter.setFont(font);
     for (const Word& word : words) {
         const qreal x = origin.x() + word.x;
-        if (x > right + 1) {
-            break;
-        }
-        if (!word.text.isEmpty() && x + word.width >= left - 1) {
+        const bool reached = std::any_of(area.begin(), area.end(), [&](const QRect& part) {
+            return x <= part.right() + 1 && x + word.width >= part.left() - 1;
+        });
+        if (!word.text.isEmpty() && reached) {
             painter.drawStaticText(QPointF(x, origin.y()), Shaped(word.text, font));
         }
     }

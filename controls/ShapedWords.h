@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 
-#include <limits>
 #include <vector>
 
 class QPainter;
@@ -33,11 +33,12 @@ public:
     // (top, bottom, or else centred).
     static qreal Top(const QRectF& box, Qt::Alignment alignment, const QFont& font);
     // Draws the words of a line laid out in `font` with the line's top left
-    // at `origin`, in the painter's pen; only those that reach into the
-    // columns from `left` to `right`.
+    // at `origin`, in the painter's pen; only the words that reach into a
+    // column of one of the rectangles of `area`.
+    // Two numbers far apart that change make two narrow rectangles, and the
+    // words between them stay as they are.
     void Draw(QPainter& painter, const QPointF& origin, const std::vector<Word>& words,
-              const QFont& font, qreal left = std::numeric_limits<qreal>::lowest(),
-              qreal right = std::numeric_limits<qreal>::max());
+              const QFont& font, const QRegion& area);
 
 private:
     const QStaticText& Shaped(const QString& word, const QFont& font);

@@ -41,6 +41,6 @@ void ShapedWordsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->save();
     painter->setPen(cell.palette.color(
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    shaped_.Draw(*painter, QPointF(x, y), words, cell.font);
+    shaped_.Draw(*painter, QPointF(x, y), words, cell.font, cell.rect);
     painter->restore();
 }

@@ -203,7 +203,7 @@ TEST_F(WordByWordFixture, ANewAlignmentRepaintsTheWholeLine) {
 }
 
 // A line repainted word by word through texts that grow, shrink and change
-// in the middle shows, at the end, what a fresh painting of it shows: no
+// in the middle, or at both ends, shows, at the end, what a fresh painting of it shows: no
 // word or part of one is left behind.
 TEST_F(LabelFixture, WordByWordRepaintsLeaveNothingStale) {
     label.setRepaintsChangedWords(true);
@@ -214,6 +214,8 @@ TEST_F(LabelFixture, WordByWordRepaintsLeaveNothingStale) {
         QStringLiteral("Nach 999 Sprüngen: 10,00 links ± 2,24 (auf lange Sicht)"),
         QStringLiteral("Noch kein Lauf"),
         QStringLiteral("Nach 12 Sprüngen:  7,25 links"),
+        // Two numbers far apart change, the words between them do not.
+        QStringLiteral("Nach 13 Sprüngen:  7,26 links"),
     };
     for (const QString& text : texts) {
         label.setText(text);
