@@ -104,8 +104,12 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
 Label* LiveLine(const char* objectName) {
     auto* line = new Label;
     line->setObjectName(QString::fromLatin1(objectName));
-    // The window's frames pace its texts already.
+    // The window's frames pace its texts already: each new text is painted
+    // with the frame that brings it. Numbers that change sixty times a
+    // second cannot be read, though, and cost as much as a plot: ten new
+    // texts a second, the last of a stopped run a frame or so later.
     line->setFrameInterval(1);
+    line->setTextInterval(100);
     // Of a sentence whose numbers follow the run, only the numbers change.
     line->setRepaintsChangedWords(true);
     line->setFixedHeight(line->fontMetrics().height() + 4);

@@ -11,13 +11,19 @@
 Label::Label(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
     connect(&pacer_, &FramePacer::frame, this, &Label::Repaint);
+    held_.setSingleShot(true);
+    connect(&held_, &QTimer::timeout, this, &Label::ShowText);
+}
+
+void Label::setTextInterval(int milliseconds) {
+    textInterval_ = milliseconds;
 }
 
 void Label::setRepaintsChangedWords(bool changedWords) {
     changedWords_ = changedWords;
     // The pacer only keeps time then; the label says what to repaint.
     pacer_.setRepaints(!changedWords);
-    words_ = changedWords ? shaped_.LayOut(text_, font()) : std::vector<ShapedWords::Word>();
+    words_ = changedWords ? shaped_.LayOut(shown_, font()) : std::vector<ShapedWords::Word>();
     update();
 }
 
@@ -32,16 +38,16 @@ void Label::Repaint() {
 void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (changedWords_ && event->type() == QEvent::FontChange) {
-        words_ = shaped_.LayOut(text_, font());
+        words_ = shaped_.LayOut(shown_, font());
         update();
     }
 }
 
 void Label::AnnounceText() {
-    if (text_ == announced_) {
+    if (shown_ == announced_) {
         return;
     }
-    announced_ = text_;
+    announced_ = shown_;
     if (accessibleName().isEmpty()) { // else the text is not the name
         QAccessibleEvent event(this, QAccessible::NameChanged);
         SendAccessibleEvent(event);
@@ -53,10 +59,28 @@ void Label::setText(const QString& text) {
         return;
     }
     text_ = text;
+    const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : textInterval_;
+    if (since < textInterval_) {
+        // Held back: the next text after the interval shows instead, or this
+        // one a frame after it.
+        if (!held_.isActive()) {
+            held_.start(static_cast<int>(textInterval_ - since) + pacer_.frameInterval());
+        }
+        return;
+    }
+    ShowText();
+}
+
+void Label::ShowText() {
+    held_.stop();
+    if (textInterval_ > 0) {
+        sinceShown_.start();
+    }
+    shown_ = text_;
     if (changedWords_) {
         // Where the old and the new line differ: each word that changed or
         // moved, and each word of one line that the other has not.
-        std::vector<ShapedWords::Word> words = shaped_.LayOut(text_, font());
+        std::vector<ShapedWords::Word> words = shaped_.LayOut(shown_, font());
         const auto at = [this](const ShapedWords::Word& word) {
             return QRectF(word.x, 0, word.width, height()).toAlignedRect().adjusted(-1, 0, 1, 0);
         };
@@ -89,7 +113,7 @@ void Label::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     if (!changedWords_) {
-        painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, text_);
+        painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, shown_);
         return;
     }
     const qreal top = ShapedWords::Top(rect(), alignment_, font());

@@ -4,8 +4,10 @@
 #include "FramePacer.h"
 #include "ShapedWords.h"
 
+#include <QElapsedTimer>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -31,6 +33,11 @@ public:
     // frame already may take 1: then each new text is painted at once, in
     // the same repaint as whatever else changed with it.
     void setFrameInterval(int milliseconds) { pacer_.setFrameInterval(milliseconds); }
+    // The shortest time between two texts shown, in milliseconds (0, the
+    // default: none). Of texts that come faster, one shows each interval:
+    // the first that comes after it, and a text that no other follows a
+    // frame after the interval. text() is always the newest.
+    void setTextInterval(int milliseconds);
     // For a long line of which a few words change with each text, such as
     // the numbers in a sentence: the label keeps each word's glyphs and
     // repaints only the words that a new text changed or moved, instead of
@@ -44,8 +51,10 @@ protected:
 private:
     void AnnounceText();
     void Repaint();
+    void ShowText();
 
-    QString text_;
+    QString text_;      // the newest text
+    QString shown_;     // the text shown, text_ but where held back
     QString announced_; // the text assistive technology last heard of
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     FramePacer pacer_{this};
@@ -53,4 +62,7 @@ private:
     ShapedWords shaped_;                   // words laid out in the font
     std::vector<ShapedWords::Word> words_; // the text, word by word
     QRegion changed_;                      // what the next repaint paints
+    int textInterval_ = 0;
+    QElapsedTimer sinceShown_; // since a text was last shown
+    QTimer held_;              // shows a text held back
 };
