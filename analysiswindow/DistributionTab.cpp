@@ -29,6 +29,9 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     QChart* chart = panel_->chart();
     chart->setTitle(QStringLiteral("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
+    // The bars stand at the splits: lines up between them would only cross
+    // the bars' gaps, and cost a frame that repaints the bars their pixels.
+    x_->setGridLineVisible(false);
     y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
 
     // Pieces of 32 bars: one for some fifty fleas or fewer, whose histogram
