@@ -108,6 +108,8 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     distributionX_ =
         AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links nach T Sprüngen (k)"));
     distributionY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Läufe (%)"));
+    // Bars at the splits, as in "Verteilung": no grid lines up between them.
+    distributionX_->setGridLineVisible(false);
     barTops_ = new QLineSeries(this);
     barBase_ = new QLineSeries(this);
     bars_ = new QAreaSeries(barTops_, barBase_);
