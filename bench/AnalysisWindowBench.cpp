@@ -16,11 +16,11 @@
 //       --pace [seconds [line [rounds]]]
 // (line: alone, history, distribution, entropy, returns, ensemble or all,
 // the default).
-// Each line is measured right after the main window alone, and the lines
+// Each line is measured between two of the main window alone, and the lines
 // in turn, `rounds` times, so that a spell of load on the machine falls on
 // all of them alike; with more than one round, each line's medians follow
-// at the end, "CPU - alone" as the median of its differences to the main
-// window alone just before it. "analysis" is the GUI thread's CPU time
+// at the end, "CPU - alone" as the median of its differences to the mean
+// of the main window alone just before and just after it. "analysis" is the GUI thread's CPU time
 // in the analysis window's own events: its frames and its repaints, each
 // flushed to the screen.
 //
@@ -321,8 +321,9 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
                           {"ensemble: analysis open, running", 4}};
     std::vector<std::vector<Pace>> found(std::size(lines));
     // Per line, its CPU less that of the main window alone measured just
-    // before it: the load of this virtual machine drifts by several points
-    // within a minute, so only neighbours compare well.
+    // before and just after it, in the mean: the load of this virtual
+    // machine drifts by several points within a minute, so only neighbours
+    // compare well.
     std::vector<std::vector<double>> paired(std::size(lines));
     const auto measure = [&](std::size_t line) {
         const auto [name, tab] = lines[line];
@@ -345,20 +346,34 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
         ensemble->cancel();
         return pace;
     };
+    // The lines measured with the main window alone before them: each
+    // line's difference waits for the alone after it.
+    std::vector<std::pair<std::size_t, double>> awaiting;
+    const auto alone = [&] {
+        const Pace pace = measure(0);
+        found[0].push_back(pace);
+        for (const auto& [line, before] : awaiting) {
+            paired[line].push_back(found[line].back().allCpu - (before + pace.allCpu) / 2);
+        }
+        awaiting.clear();
+        return pace;
+    };
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t line = 0; line < std::size(lines); ++line) {
-            // The main window alone is measured before each of the others,
-            // and on its own only when it is the line asked for.
+            // The main window alone is measured between the others, and on
+            // its own only when it is the line asked for.
             if (!wanted(lines[line].name) || (line == 0 && only.isEmpty())) {
                 continue;
             }
-            const Pace alone = measure(0);
-            found[0].push_back(alone);
+            const Pace before = alone();
             if (line > 0) {
                 found[line].push_back(measure(line));
-                paired[line].push_back(found[line].back().allCpu - alone.allCpu);
+                awaiting.emplace_back(line, before.allCpu);
             }
         }
+    }
+    if (!awaiting.empty()) {
+        alone();
     }
     if (rounds > 1) {
         const auto median = [](const std::vector<Pace>& paces, double Pace::*field) {
