@@ -105,11 +105,10 @@ Label* LiveLine(const char* objectName) {
     auto* line = new Label;
     line->setObjectName(QString::fromLatin1(objectName));
     // The window's frames pace its texts already: each new text is painted
-    // with the frame that brings it. Numbers that change sixty times a
-    // second cannot be read, though, and cost as much as a plot: ten new
-    // texts a second, the last of a stopped run a frame or so later.
+    // with the frame that brings it, ten a second (the last of a stopped
+    // run shows a little later).
     line->setFrameInterval(1);
-    line->setTextInterval(100);
+    line->setTextInterval(LiveTextIntervalMs);
     // Of a sentence whose numbers follow the run, only the numbers change.
     line->setRepaintsChangedWords(true);
     line->setFixedHeight(line->fontMetrics().height() + 4);

@@ -155,6 +155,11 @@ private:
     QList<QPointF> upper_;
 };
 
+// The shortest time between two texts of the run's figures shown, in
+// milliseconds: numbers that change sixty times a second cannot be read,
+// and cost as much as a plot to lay out and paint.
+inline constexpr int LiveTextIntervalMs = 100;
+
 class Label;
 // A line of text that changes with the run: the program's own label, whose
 // new texts never lay out the window anew. Set at most once a frame by the

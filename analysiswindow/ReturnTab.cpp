@@ -2,6 +2,8 @@
 #include "ReturnTab.h"
 
 #include "ChartPanel.h"
+#include "ErrorDisplay.h"
+#include "FramePacer.h"
 #include "Label.h"
 #include "ShapedWordsDelegate.h"
 #include "Texts.h"
@@ -59,7 +61,9 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
       copy_(new QPushButton(QStringLiteral("Befehl zum Wiederholen kopieren"))),
       panel_(new ChartPanel(QStringLiteral("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
                                            "nach Kac und in diesem Lauf"),
-                            QStringLiteral("kormelauf-wiederkehr"))) {
+                            QStringLiteral("kormelauf-wiederkehr"))),
+      tableHoldback_(ErrorDisplay::Guard([this] { WriteTable(); }), this) {
+    tableHoldback_.setInterval(LiveTextIntervalMs, 2 * ScreenFrameMs(this));
     table_->setObjectName(QStringLiteral("Returns"));
     table_->setAccessibleName(
         QStringLiteral("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));
@@ -153,8 +157,11 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     layout->addWidget(panel_, 1);
 }
 
-void ReturnTab::draw() {
+void ReturnTab::WriteTable() {
     const RunRecord& r = record();
+    if (!r.Started()) {
+        return;
+    }
     const int n = r.Fleas();
     const double perSecond = pace_ ? pace_() : 0.0;
     const int even = n / 2;
@@ -190,6 +197,15 @@ void ReturnTab::draw() {
                                                        static_cast<double>(returns)))
                             : QStringLiteral("–"));
     }
+}
+
+void ReturnTab::draw() {
+    if (tableHoldback_.Pass()) {
+        WriteTable();
+    }
+    const RunRecord& r = record();
+    const int n = r.Fleas();
+    const int even = n / 2;
 
     relaxation_->setText(QStringLiteral("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit "
                                         "schrumpft der Abstand des Erwartungswerts von N/2 auf den "

@@ -3,6 +3,8 @@
 
 #include "RunTab.h"
 
+#include "Holdback.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -36,6 +38,9 @@ protected:
     void draw() override;
 
 private:
+    // The figures of the table, from the record as it is now.
+    void WriteTable();
+
     std::function<double()> pace_;
     QTableWidget* table_;
     QLabel* relaxation_;
@@ -48,4 +53,6 @@ private:
     QLineSeries* kac_;
     QScatterSeries* observed_;
     int plottedFleas_ = 0;
+    // The table's figures change as often as the run's texts.
+    Holdback tableHoldback_;
 };

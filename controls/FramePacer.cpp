@@ -12,13 +12,14 @@ FramePacer::FramePacer(QWidget* widget) : QObject(widget), widget_(widget) {
     connect(&timer_, &QTimer::timeout, this, &FramePacer::Repaint);
 }
 
-int FramePacer::frameInterval() const {
-    if (frameMs_ > 0) {
-        return frameMs_;
-    }
-    const QScreen* screen = widget_->screen();
+int ScreenFrameMs(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
     const qreal hz = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
     return static_cast<int>(std::floor(1000.0 / hz));
+}
+
+int FramePacer::frameInterval() const {
+    return frameMs_ > 0 ? frameMs_ : ScreenFrameMs(widget_);
 }
 
 void FramePacer::request() {

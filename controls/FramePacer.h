@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// A frame of the widget's screen, in whole milliseconds (of 60 Hz where the
+// screen does not say).
+int ScreenFrameMs(const QWidget* widget);
+
 // Keeps a widget's repaints to the pace of the screen: a request repaints at
 // once (through update()) when the last repaint is a frame ago, otherwise
 // once when that frame has passed. Many requests within a frame make one

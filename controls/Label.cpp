@@ -11,12 +11,12 @@
 Label::Label(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
     connect(&pacer_, &FramePacer::frame, this, &Label::Repaint);
-    held_.setSingleShot(true);
-    connect(&held_, &QTimer::timeout, this, &Label::ShowText);
 }
 
 void Label::setTextInterval(int milliseconds) {
-    textInterval_ = milliseconds;
+    // Two frames of the screen: texts that come with each frame bring the
+    // next one to show before that.
+    holdback_.setInterval(milliseconds, 2 * ScreenFrameMs(this));
 }
 
 void Label::setRepaintsChangedWords(bool changedWords) {
@@ -59,23 +59,12 @@ void Label::setText(const QString& text) {
         return;
     }
     text_ = text;
-    const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : textInterval_;
-    if (since < textInterval_) {
-        // Held back: the next text after the interval shows instead, or this
-        // one a frame after it.
-        if (!held_.isActive()) {
-            held_.start(static_cast<int>(textInterval_ - since) + pacer_.frameInterval());
-        }
-        return;
+    if (holdback_.Pass()) {
+        ShowText();
     }
-    ShowText();
 }
 
 void Label::ShowText() {
-    held_.stop();
-    if (textInterval_ > 0) {
-        sinceShown_.start();
-    }
     shown_ = text_;
     if (changedWords_) {
         // Where the old and the new line differ: each word that changed or

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "FramePacer.h"
+#include "Holdback.h"
 #include "ShapedWords.h"
 
-#include <QElapsedTimer>
 #include <QRegion>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -35,8 +34,8 @@ public:
     void setFrameInterval(int milliseconds) { pacer_.setFrameInterval(milliseconds); }
     // The shortest time between two texts shown, in milliseconds (0, the
     // default: none). Of texts that come faster, one shows each interval:
-    // the first that comes after it, and a text that no other follows a
-    // frame after the interval. text() is always the newest.
+    // the first that comes after it, and a text that no other follows two
+    // frames after the interval. text() is always the newest.
     void setTextInterval(int milliseconds);
     // For a long line of which a few words change with each text, such as
     // the numbers in a sentence: the label keeps each word's glyphs and
@@ -62,7 +61,5 @@ private:
     ShapedWords shaped_;                   // words laid out in the font
     std::vector<ShapedWords::Word> words_; // the text, word by word
     QRegion changed_;                      // what the next repaint paints
-    int textInterval_ = 0;
-    QElapsedTimer sinceShown_; // since a text was last shown
-    QTimer held_;              // shows a text held back
+    Holdback holdback_{[this] { ShowText(); }, this};
 };

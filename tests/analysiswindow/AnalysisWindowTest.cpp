@@ -334,9 +334,10 @@ TEST_F(AnalysisWindowTest, TimesAreAtThePaceOfTheMainWindow) {
     EXPECT_EQ(table->horizontalHeaderItem(2)->text(),
               QStringLiteral("in Zeit, bei 1000\nSprüngen pro Sekunde"));
     EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 1000));
-    pace = 20; // the slider moved: the next frame shows the new pace
+    pace = 20; // the slider moved: the table's next figures show the new pace
     window->frame();
-    EXPECT_EQ(table->item(0, 2)->text(), DurationText(KacReturnTime(20, 0), 20));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return table->item(0, 2)->text() == DurationText(KacReturnTime(20, 0), 20); }, 5000));
 }
 
 // The tooltip that the pointer brings up over `point` of `series` in `panel`.

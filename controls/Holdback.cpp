@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Holdback.h"
+
+Holdback::Holdback(std::function<void()> show, QObject* parent)
+    : QObject(parent), show_(std::move(show)) {
+    held_.setSingleShot(true);
+    connect(&held_, &QTimer::timeout, this, [this] {
+        Shown();
+        show_();
+    });
+}
+
+void Holdback::setInterval(int milliseconds, int lag) {
+    interval_ = milliseconds;
+    lag_ = lag;
+}
+
+bool Holdback::Pass() {
+    const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : interval_;
+    if (since >= interval_) {
+        Shown();
+        return true;
+    }
+    if (!held_.isActive()) {
+        held_.start(static_cast<int>(interval_ - since) + lag_);
+    }
+    return false;
+}
+
+void Holdback::Shown() {
+    held_.stop();
+    if (interval_ > 0) {
+        sinceShown_.start();
+    }
+}

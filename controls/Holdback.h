@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// Lets at most one change an interval show, for figures that change faster
+// than anyone can read them. A change that comes sooner is held back: the
+// first change after the interval shows instead, or, where none comes, the
+// held one shows on its own a little after the interval (`lag` later), so
+// that the last change always shows.
+class Holdback : public QObject {
+    Q_OBJECT
+
+public:
+    // `show` shows the newest change, when a held one is due on its own.
+    Holdback(std::function<void()> show, QObject* parent = nullptr);
+
+    // The shortest time between two changes shown, in milliseconds (0, the
+    // default: none), and how long after it a held change shows on its own.
+    void setInterval(int milliseconds, int lag);
+    // A new change: true where it shows now (the caller shows it), false
+    // where it is held back.
+    bool Pass();
+    bool isHolding() const { return held_.isActive(); }
+
+private:
+    void Shown();
+
+    std::function<void()> show_;
+    int interval_ = 0, lag_ = 0;
+    QElapsedTimer sinceShown_;
+    QTimer held_;
+};
