@@ -25,7 +25,6 @@ public:
     // A new change: true where it shows now (the caller shows it), false
     // where it is held back.
     bool Pass();
-    bool isHolding() const { return held_.isActive(); }
 
 private:
     void Shown();
