@@ -129,16 +129,22 @@ void RunPlotTab::DrawRun(const std::vector<ColumnSpan>& spans, const EnvelopeOf&
     envelope_.insert(envelope_.end(), fresh.begin(), fresh.end());
     spans_ = spans;
 
-    // The line's points from the first span that changed on: the low and,
-    // over more than one jump, the high of each.
+    // The line's points from the first span that changed on: over more
+    // than one jump, its low and high, up in one column and down in the
+    // next, so that the line steps from column to column along the edge of
+    // the band it draws, not across it (which would paint each column's
+    // height a second time); over a single jump, its value.
     spanPoint_.resize(same + 1);
     QList<QPointF> run;
     run.reserve(static_cast<qsizetype>(2 * (spans.size() - same)));
     for (std::size_t c = same; c < spans.size(); ++c) {
         const auto x = static_cast<double>(envelope_[c].from);
-        run.append({x, envelope_[c].low});
         if (spans[c].to - spans[c].from > 1) {
-            run.append({x, envelope_[c].high});
+            const bool down = c % 2 == 1;
+            run.append({x, down ? envelope_[c].high : envelope_[c].low});
+            run.append({x, down ? envelope_[c].low : envelope_[c].high});
+        } else {
+            run.append({x, envelope_[c].low});
         }
         spanPoint_.push_back(spanPoint_[same] + run.size());
     }

@@ -417,6 +417,28 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> SpansOf(const QList<QPointF
     return spans;
 }
 
+// Whether column `c` of a line drawn as two points a column runs from
+// `low` to `high` or back, beginning at the edge where the column before it
+// ended: from one column to the next the line steps along the edge of the
+// run's band, not across it.
+testing::AssertionResult ColumnIs(const QList<QPointF>& points, std::size_t c, double low,
+                                  double high) {
+    const auto i = static_cast<qsizetype>(2 * c);
+    const double first = points[i].y(), second = points[i + 1].y();
+    if (std::min(first, second) != low || std::max(first, second) != high) {
+        return testing::AssertionFailure()
+               << "column " << first << " to " << second << ", not " << low << " to " << high;
+    }
+    if (c > 0 && low < high) {
+        const double before = points[i - 1].y(), beforeOther = points[i - 2].y();
+        const bool stepsUp = before > beforeOther, startsHigh = first > second;
+        if (before != beforeOther && stepsUp != startsHigh) {
+            return testing::AssertionFailure() << "the line crosses the band into column " << c;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
     const int fleas = 50;
     const std::uint64_t jumps = 1'234'567;
@@ -445,9 +467,7 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
         const auto [low, high] =
             std::minmax_element(run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].first),
                                 run.left.begin() + static_cast<std::ptrdiff_t>(spans[c].second));
-        const auto i = static_cast<qsizetype>(2 * c);
-        ASSERT_EQ(points[i].y(), 100.0 * *low / fleas) << c;
-        ASSERT_EQ(points[i + 1].y(), 100.0 * *high / fleas) << c;
+        ASSERT_TRUE(ColumnIs(points, c, 100.0 * *low / fleas, 100.0 * *high / fleas)) << c;
     }
     // The theory: across the whole plot, a point a column.
     const QList<QPointF> mean = LinePoints(window.historyTab()->panel(), "Mean");
@@ -477,9 +497,7 @@ TEST_F(AnalysisWindowTest, LongRunsAreDrawnAsMinAndMaxPerPixelColumn) {
             low = std::min(low, SplitEntropy(fleas, run.left[t]));
             high = std::max(high, SplitEntropy(fleas, run.left[t]));
         }
-        const auto i = static_cast<qsizetype>(2 * c);
-        ASSERT_EQ(entropy[i].y(), low) << c;
-        ASSERT_EQ(entropy[i + 1].y(), high) << c;
+        ASSERT_TRUE(ColumnIs(entropy, c, low, high)) << c;
     }
     const QList<QPointF> expectedPoints = LinePoints(window.entropyTab()->panel(), "Expected");
     // The exact curve through points across the whole plot.
