@@ -68,12 +68,14 @@ vd_spawn() {
 }
 
 # Xvfb on the first free display number, which it writes to a file once it
-# accepts clients.
+# accepts clients. -noreset: an X server starts itself anew when its last
+# client leaves, and turns away whoever comes meanwhile; here the last
+# client is the check below, and the next one the program.
 vd_start_x() {
     local screen=${1:-1920x1440x24}
     # Nothing may lead Qt to the desktop's own compositor instead.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
-    vd_spawn Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp \
+    vd_spawn Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
         3>"$vd_tmp/x-display" 2>"$vd_tmp/xvfb.log"
     local server=$vd_last number=""
     for _ in {1..100}; do
