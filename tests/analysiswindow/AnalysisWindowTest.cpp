@@ -704,15 +704,19 @@ private:
 
 // The texts and the points a frame changes reach the screen together, in
 // one repaint of the window: each repaint is a copy to the screen and a
-// wait for the display server.
+// wait for the display server. The frames come more than a text interval
+// apart, each straight after its jumps, so that every frame shows its new
+// texts at once: of frames that come faster, texts are held back, to be
+// shown by a later frame or, when none comes, on their own.
 TEST_F(AnalysisWindowTest, AFramesChangesAreOneRepaint) {
     StartReplay(0);
     Tick(50);
     AnalysisWindow* window = Open();
+    const int settle = LiveTextIntervalMs + 50; // no text held any more
     for (int tab : {0, 2}) {
         SCOPED_TRACE(tab);
         Show(window, tab);
-        QTest::qWait(50);
+        QTest::qWait(2 * settle);
         struct CountUpdates : QObject {
             int updates = 0;
             bool eventFilter(QObject*, QEvent* event) override {
@@ -721,14 +725,12 @@ TEST_F(AnalysisWindowTest, AFramesChangesAreOneRepaint) {
             }
         } count;
         window->installEventFilter(&count);
-        const int frames = 8;
+        const int frames = 6;
         for (int i = 0; i < frames; ++i) {
             Tick(16);
-            QTest::qWait(5); // less than a frame of the screen
             window->frame();
-            QTest::qWait(2);
+            QTest::qWait(settle);
         }
-        QTest::qWait(50);
         window->removeEventFilter(&count);
         EXPECT_EQ(count.updates, frames);
     }
