@@ -3,7 +3,6 @@
 
 #include "ChartPanel.h"
 #include "ErrorDisplay.h"
-#include "FramePacer.h"
 #include "Label.h"
 #include "ShapedWordsDelegate.h"
 #include "Texts.h"
@@ -63,7 +62,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
                                            "nach Kac und in diesem Lauf"),
                             QStringLiteral("kormelauf-wiederkehr"))),
       tableHoldback_(ErrorDisplay::Guard([this] { WriteTable(); }), this) {
-    tableHoldback_.setInterval(LiveTextIntervalMs, 2 * ScreenFrameMs(this));
+    tableHoldback_.setInterval(LiveTextIntervalMs, this);
     table_->setObjectName(QStringLiteral("Returns"));
     table_->setAccessibleName(
         QStringLiteral("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));

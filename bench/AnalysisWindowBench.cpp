@@ -20,9 +20,9 @@
 // in turn, `rounds` times, so that a spell of load on the machine falls on
 // all of them alike; with more than one round, each line's medians follow
 // at the end, "CPU - alone" as the median of its differences to the mean
-// of the main window alone just before and just after it. "analysis" is the GUI thread's CPU time
-// in the analysis window's own events: its frames and its repaints, each
-// flushed to the screen.
+// of the main window alone just before and just after it. "analysis" is
+// the GUI thread's CPU time in the analysis window's own events: its frames
+// and its repaints, each flushed to the screen.
 //
 // The frame in which a plot's right end moves (BM_PlotEndMoves) is rare:
 // six times in each tenfold of the run's length.

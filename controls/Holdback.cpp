@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Holdback.h"
 
+#include "FramePacer.h"
+
 Holdback::Holdback(std::function<void()> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {
     held_.setSingleShot(true);
@@ -10,9 +12,9 @@ Holdback::Holdback(std::function<void()> show, QObject* parent)
     });
 }
 
-void Holdback::setInterval(int milliseconds, int lag) {
+void Holdback::setInterval(int milliseconds, const QWidget* shownOn) {
     interval_ = milliseconds;
-    lag_ = lag;
+    lag_ = 2 * ScreenFrameMs(shownOn);
 }
 
 bool Holdback::Pass() {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Lets at most one change an interval show, for figures that change faster
 // than anyone can read them. A change that comes sooner is held back: the
 // first change after the interval shows instead, or, where none comes, the
@@ -20,8 +22,10 @@ public:
     Holdback(std::function<void()> show, QObject* parent = nullptr);
 
     // The shortest time between two changes shown, in milliseconds (0, the
-    // default: none), and how long after it a held change shows on its own.
-    void setInterval(int milliseconds, int lag);
+    // default: none). A held change shows on its own two frames of `shownOn`'s
+    // screen after it: changes that come with each frame bring the next one
+    // to show before that.
+    void setInterval(int milliseconds, const QWidget* shownOn);
     // A new change: true where it shows now (the caller shows it), false
     // where it is held back.
     bool Pass();

@@ -14,9 +14,7 @@ Label::Label(QWidget* parent) : QWidget(parent) {
 }
 
 void Label::setTextInterval(int milliseconds) {
-    // Two frames of the screen: texts that come with each frame bring the
-    // next one to show before that.
-    holdback_.setInterval(milliseconds, 2 * ScreenFrameMs(this));
+    holdback_.setInterval(milliseconds, this);
 }
 
 void Label::setRepaintsChangedWords(bool changedWords) {

@@ -204,8 +204,8 @@ TEST_F(WordByWordFixture, ANewAlignmentRepaintsTheWholeLine) {
 }
 
 // A line repainted word by word through texts that grow, shrink and change
-// in the middle, or at both ends, shows, at the end, what a fresh painting of it shows: no
-// word or part of one is left behind.
+// in the middle, or at both ends, shows, at the end, what a fresh painting
+// of it shows: no word or part of one is left behind.
 TEST_F(LabelFixture, WordByWordRepaintsLeaveNothingStale) {
     label.setRepaintsChangedWords(true);
     const QStringList texts = {
