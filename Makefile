@@ -21,7 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j$$(nproc)
 
 run: build
-	@$(BUILD)/window/kormelauf
+	@$(BUILD)/app/kormelauf
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
@@ -30,7 +30,7 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 screenshot: build
-	@scripts/screenshot $(BUILD)/window/kormelauf screenshot.png
+	@scripts/screenshot $(BUILD)/app/kormelauf screenshot.png
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Agreement.h"
+#include "analysis/Agreement.h"
 
-#include "Theory.h"
+#include "analysis/Theory.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Csv.h"
+#include "analysis/Csv.h"
 
-#include "FlohModell.h"
-#include "RandomGenerator.h"
-#include "Theory.h"
+#include "simulation/FlohModell.h"
+#include "simulation/RandomGenerator.h"
+#include "analysis/Theory.h"
 
 #include <charconv>
 #include <cmath>

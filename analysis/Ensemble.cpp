@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Ensemble.h"
+#include "analysis/Ensemble.h"
 
-#include "FlohModell.h"
-#include "RandomGenerator.h"
+#include "simulation/FlohModell.h"
+#include "simulation/RandomGenerator.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Theory.h"
+#include "analysis/Theory.h"
 
 #include <algorithm>
 #include <cfloat>

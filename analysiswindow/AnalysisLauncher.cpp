@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisLauncher.h"
+#include "analysiswindow/AnalysisLauncher.h"
 
-#include "AnalysisWindow.h"
+#include "analysiswindow/AnalysisWindow.h"
 
 AnalysisLauncher::AnalysisLauncher(std::function<double()> pace) : pace_(std::move(pace)) {}
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisWindow.h"
+#include "analysiswindow/AnalysisWindow.h"
 
-#include "DistributionTab.h"
-#include "EnsembleTab.h"
-#include "EntropyTab.h"
-#include "ErrorDisplay.h"
-#include "Export.h"
-#include "HistoryTab.h"
-#include "ReturnTab.h"
+#include "analysiswindow/DistributionTab.h"
+#include "analysiswindow/EnsembleTab.h"
+#include "analysiswindow/EntropyTab.h"
+#include "controls/ErrorDisplay.h"
+#include "analysiswindow/Export.h"
+#include "analysiswindow/HistoryTab.h"
+#include "analysiswindow/ReturnTab.h"
 
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartPanel.h"
+#include "analysiswindow/ChartPanel.h"
 
-#include "Export.h"
-#include "Label.h"
+#include "analysiswindow/Export.h"
+#include "controls/Label.h"
 
 #include <QAreaSeries>
 #include <QChart>

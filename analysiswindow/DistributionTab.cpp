@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DistributionTab.h"
+#include "analysiswindow/DistributionTab.h"
 
-#include "ChartPanel.h"
-#include "Label.h"
-#include "Texts.h"
+#include "analysiswindow/ChartPanel.h"
+#include "controls/Label.h"
+#include "analysiswindow/Texts.h"
 
-#include "Agreement.h"
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnsembleTab.h"
+#include "analysiswindow/EnsembleTab.h"
 
-#include "ChartPanel.h"
-#include "DistributionTab.h"
-#include "ErrorDisplay.h"
-#include "PlotColumns.h"
-#include "Texts.h"
+#include "analysiswindow/ChartPanel.h"
+#include "analysiswindow/DistributionTab.h"
+#include "controls/ErrorDisplay.h"
+#include "analysiswindow/PlotColumns.h"
+#include "analysiswindow/Texts.h"
 
-#include "Agreement.h"
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Ensemble.h"
+#include "analysis/Ensemble.h"
 
 #include <QWidget>
 

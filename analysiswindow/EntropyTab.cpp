@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntropyTab.h"
+#include "analysiswindow/EntropyTab.h"
 
-#include "ChartPanel.h"
-#include "Label.h"
-#include "PlotColumns.h"
-#include "Texts.h"
+#include "analysiswindow/ChartPanel.h"
+#include "controls/Label.h"
+#include "analysiswindow/PlotColumns.h"
+#include "analysiswindow/Texts.h"
 
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Export.h"
+#include "analysiswindow/Export.h"
 
-#include "Csv.h"
-#include "ErrorDisplay.h"
+#include "analysis/Csv.h"
+#include "controls/ErrorDisplay.h"
 
 #include <QChart>
 #include <QChartView>

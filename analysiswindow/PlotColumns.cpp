@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlotColumns.h"
+#include "analysiswindow/PlotColumns.h"
 
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReturnTab.h"
+#include "analysiswindow/ReturnTab.h"
 
-#include "ChartPanel.h"
-#include "ErrorDisplay.h"
-#include "Label.h"
-#include "ShapedWordsDelegate.h"
-#include "Texts.h"
+#include "analysiswindow/ChartPanel.h"
+#include "controls/ErrorDisplay.h"
+#include "controls/Label.h"
+#include "controls/ShapedWordsDelegate.h"
+#include "analysiswindow/Texts.h"
 
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RunTab.h"
+#include "analysiswindow/RunTab.h"
 
-#include "Holdback.h"
+#include "controls/Holdback.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunPlotTab.h"
+#include "analysiswindow/RunPlotTab.h"
 
-#include "ChartPanel.h"
-#include "Label.h"
-#include "PlotColumns.h"
+#include "analysiswindow/ChartPanel.h"
+#include "controls/Label.h"
+#include "analysiswindow/PlotColumns.h"
 
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
 #include <QChart>
 #include <QGraphicsLayout>

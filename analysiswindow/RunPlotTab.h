@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PlotColumns.h"
-#include "RunTab.h"
+#include "analysiswindow/PlotColumns.h"
+#include "analysiswindow/RunTab.h"
 
 #include <cstdint>
 #include <functional>

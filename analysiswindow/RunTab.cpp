@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunTab.h"
+#include "analysiswindow/RunTab.h"
 
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
 #include <QLabel>
 

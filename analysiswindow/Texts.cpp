@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Texts.h"
+#include "analysiswindow/Texts.h"
 
-#include "Agreement.h"
+#include "analysis/Agreement.h"
 
 #include <QLocale>
 

@@ -2,10 +2,10 @@
 // The analysis costs: the run record per jump, ensembles in jumps per second
 // on one and on every core, and CSV of a run in bytes and jumps per second.
 //   build/bench/analysis_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "Csv.h"
-#include "Ensemble.h"
-#include "FlohModell.h"
-#include "RunRecord.h"
+#include "analysis/Csv.h"
+#include "analysis/Ensemble.h"
+#include "simulation/FlohModell.h"
+#include "analysis/RunRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -35,18 +35,18 @@
 //       build/bench/analysis_window_bench --growth [to [from [tab]]]
 // (from `from` jumps, 0 by default, when the window opens, to `to`; on the
 // tab numbered `tab`, 0 to 3, after them, or on each).
-#include "AnalysisLauncher.h"
-#include "AnalysisWindow.h"
-#include "EnsembleTab.h"
+#include "analysiswindow/AnalysisLauncher.h"
+#include "analysiswindow/AnalysisWindow.h"
+#include "analysiswindow/EnsembleTab.h"
 
-#include "Borvendel.h"
-#include "Timer.h"
-#include "TrackBar.h"
+#include "window/Borvendel.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
 
-#include "RandomGenerator.h"
-#include "RunRecord.h"
+#include "simulation/RandomGenerator.h"
+#include "analysis/RunRecord.h"
 
-#include "Measures.h"
+#include "bench/Measures.h"
 
 #include <QApplication>
 #include <QImage>

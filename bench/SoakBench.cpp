@@ -2,8 +2,8 @@
 // One million ticks through the window's tick handler, with the resident
 // memory before and after.
 //   QT_QPA_PLATFORM=offscreen build/bench/soak_bench [ticks]
-#include "Borvendel.h"
-#include "Timer.h"
+#include "window/Borvendel.h"
+#include "controls/Timer.h"
 
 #include <QApplication>
 

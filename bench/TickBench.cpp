@@ -2,9 +2,9 @@
 // One timer tick's simulation work: a jump, its readout texts, the trace
 // history and the redraw of the whole trace raster.
 //   build/bench/tick_bench
-#include "FlohModell.h"
-#include "Readouts.h"
-#include "Trace.h"
+#include "simulation/FlohModell.h"
+#include "simulation/Readouts.h"
+#include "simulation/Trace.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Raster.h"
+#include "common/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>

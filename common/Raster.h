@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <array>
 #include <cstdint>

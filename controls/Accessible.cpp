@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Accessible.h"
+#include "controls/Accessible.h"
 
-#include "Gauge.h"
-#include "Label.h"
-#include "Picture.h"
-#include "SpinEdit.h"
-#include "TraceImage.h"
-#include "TrackBar.h"
+#include "controls/Gauge.h"
+#include "controls/Label.h"
+#include "controls/Picture.h"
+#include "controls/SpinEdit.h"
+#include "controls/TraceImage.h"
+#include "controls/TrackBar.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorDisplay.h"
+#include "controls/ErrorDisplay.h"
 
 #include <QApplication>
 #include <QFontMetrics>

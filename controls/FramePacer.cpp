@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FramePacer.h"
+#include "controls/FramePacer.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FramePacer.h"
+#include "controls/FramePacer.h"
 
 #include <QColor>
 #include <QPen>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Holdback.h"
+#include "controls/Holdback.h"
 
-#include "FramePacer.h"
+#include "controls/FramePacer.h"
 
 Holdback::Holdback(std::function<void()> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Label.h"
+#include "controls/Label.h"
 
-#include "Accessible.h"
+#include "controls/Accessible.h"
 
 #include <QAccessible>
 #include <QEvent>

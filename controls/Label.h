@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FramePacer.h"
-#include "Holdback.h"
-#include "ShapedWords.h"
+#include "controls/FramePacer.h"
+#include "controls/Holdback.h"
+#include "controls/ShapedWords.h"
 
 #include <QRegion>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Panel.h"
+#include "controls/Panel.h"
 
-#include "DevicePixels.h"
+#include "controls/DevicePixels.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Picture.h"
+#include "controls/Picture.h"
 
-#include "Accessible.h"
-#include "DevicePixels.h"
+#include "controls/Accessible.h"
+#include "controls/DevicePixels.h"
 
 #include <QByteArray>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ShapedWords.h"
+#include "controls/ShapedWords.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

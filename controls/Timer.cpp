@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Timer.h"
+#include "controls/Timer.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TraceImage.h"
+#include "controls/TraceImage.h"
 
-#include "Accessible.h"
-#include "DevicePixels.h"
-#include "Raster.h"
+#include "controls/Accessible.h"
+#include "controls/DevicePixels.h"
+#include "common/Raster.h"
 
 #include <QPainter>
 

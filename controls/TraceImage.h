@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
-#include "FramePacer.h"
-#include "Raster.h"
+#include "common/Colours.h"
+#include "controls/FramePacer.h"
+#include "common/Raster.h"
 
 #include <QImage>
 #include <QPoint>

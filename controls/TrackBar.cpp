@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrackBar.h"
+#include "controls/TrackBar.h"
 
-#include "Accessible.h"
+#include "controls/Accessible.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 // holds both against the plain reading in ReferenceCount.cpp. Any
 // disagreement is printed and aborts, so libFuzzer keeps the input.
 
-#include "CountText.h"
-#include "ReferenceCount.h"
+#include "common/CountText.h"
+#include "fuzz/ReferenceCount.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FlohModell.h"
+#include "simulation/FlohModell.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RandomGenerator.h"
+#include "simulation/RandomGenerator.h"
 
 #include <array>
 #include <cstdint>

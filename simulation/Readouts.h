@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
-#include "FlohModell.h"
+#include "common/Colours.h"
+#include "simulation/FlohModell.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
-#include "FlohModell.h"
-#include "Raster.h"
+#include "common/Colours.h"
+#include "simulation/FlohModell.h"
+#include "common/Raster.h"
 
 #include <cstdint>
 

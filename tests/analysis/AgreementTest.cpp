@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Agreement.h"
+#include "analysis/Agreement.h"
 
-#include "FlohModell.h"
-#include "Theory.h"
+#include "simulation/FlohModell.h"
+#include "analysis/Theory.h"
 
-#include "RelativelyNear.h"
+#include "tests/analysis/RelativelyNear.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Ensemble.h"
+#include "analysis/Ensemble.h"
 
-#include "Agreement.h"
-#include "FlohModell.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "simulation/FlohModell.h"
+#include "analysis/Theory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
-#include "FlohModell.h"
+#include "simulation/FlohModell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Theory.h"
+#include "analysis/Theory.h"
 
-#include "RelativelyNear.h"
+#include "tests/analysis/RelativelyNear.h"
 
 #include <gtest/gtest.h>
 

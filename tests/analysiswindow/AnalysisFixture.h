@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "AnalysisLauncher.h"
-#include "AnalysisWindow.h"
-#include "ChartPanel.h"
+#include "analysiswindow/AnalysisLauncher.h"
+#include "analysiswindow/AnalysisWindow.h"
+#include "analysiswindow/ChartPanel.h"
 
-#include "ErrorDisplay.h"
-#include "Timer.h"
+#include "controls/ErrorDisplay.h"
+#include "controls/Timer.h"
 
-#include "ReplayRun.h"
+#include "tests/analysiswindow/ReplayRun.h"
 
 #include <QAbstractSeries>
 #include <QAreaSeries>

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisFixture.h"
+#include "tests/analysiswindow/AnalysisFixture.h"
 
-#include "DistributionTab.h"
-#include "EnsembleTab.h"
-#include "EntropyTab.h"
-#include "HistoryTab.h"
-#include "ReturnTab.h"
-#include "RunTab.h"
-#include "Texts.h"
+#include "analysiswindow/DistributionTab.h"
+#include "analysiswindow/EnsembleTab.h"
+#include "analysiswindow/EntropyTab.h"
+#include "analysiswindow/HistoryTab.h"
+#include "analysiswindow/ReturnTab.h"
+#include "analysiswindow/RunTab.h"
+#include "analysiswindow/Texts.h"
 
-#include "Gauge.h"
-#include "Label.h"
+#include "controls/Gauge.h"
+#include "controls/Label.h"
 
-#include "Agreement.h"
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisFixture.h"
+#include "tests/analysiswindow/AnalysisFixture.h"
 
-#include "EnsembleTab.h"
-#include "Texts.h"
+#include "analysiswindow/EnsembleTab.h"
+#include "analysiswindow/Texts.h"
 
-#include "Agreement.h"
-#include "Ensemble.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "analysis/Ensemble.h"
+#include "analysis/Theory.h"
 
 #include <QAreaSeries>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisFixture.h"
+#include "tests/analysiswindow/AnalysisFixture.h"
 
-#include "Export.h"
-#include "ReturnTab.h"
+#include "analysiswindow/Export.h"
+#include "analysiswindow/ReturnTab.h"
 
-#include "RunRecord.h"
+#include "analysis/RunRecord.h"
 
 #include <QApplication>
 #include <QChartView>

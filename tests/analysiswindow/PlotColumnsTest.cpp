@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlotColumns.h"
+#include "analysiswindow/PlotColumns.h"
 
-#include "RunRecord.h"
-#include "Theory.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 
-#include "ReplayRun.h"
+#include "tests/analysiswindow/ReplayRun.h"
 
 #include <gtest/gtest.h>
 

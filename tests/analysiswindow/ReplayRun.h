@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FlohModell.h"
+#include "simulation/FlohModell.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Texts.h"
+#include "analysiswindow/Texts.h"
 
-#include "Agreement.h"
-#include "Theory.h"
+#include "analysis/Agreement.h"
+#include "analysis/Theory.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountText.h"
+#include "common/CountText.h"
 
 #include <gtest/gtest.h>
 

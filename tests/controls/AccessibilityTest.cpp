@@ -2,13 +2,13 @@
 // What a screen reader learns of the controls: role, name, value and the
 // events that tell it of changes, read through QAccessible as the platform
 // bridge reads them.
-#include "Accessible.h"
-#include "Gauge.h"
-#include "Label.h"
-#include "Picture.h"
-#include "SpinEdit.h"
-#include "TraceImage.h"
-#include "TrackBar.h"
+#include "controls/Accessible.h"
+#include "controls/Gauge.h"
+#include "controls/Label.h"
+#include "controls/Picture.h"
+#include "controls/SpinEdit.h"
+#include "controls/TraceImage.h"
+#include "controls/TrackBar.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ButtonKeys.h"
+#include "controls/ButtonKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

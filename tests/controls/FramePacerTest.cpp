@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FramePacer.h"
-#include "Label.h"
+#include "controls/FramePacer.h"
+#include "controls/Label.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

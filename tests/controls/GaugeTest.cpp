@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gauge.h"
+#include "controls/Gauge.h"
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JpegImage.h"
+#include "controls/JpegImage.h"
 
 #include <QBuffer>
 #include <QFile>

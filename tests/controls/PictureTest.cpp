@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Picture.h"
+#include "controls/Picture.h"
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,16 +3,16 @@
 // screens of 1, 1.25, 1.5, 2 and 3 device pixels per logical one: one-pixel
 // lines of the design are whole device pixels, equally wide on every side,
 // and an image is made smoothly at the screen's resolution.
-#include "Gauge.h"
-#include "Panel.h"
-#include "Picture.h"
+#include "controls/Gauge.h"
+#include "controls/Panel.h"
+#include "controls/Picture.h"
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <QImage>
 #include <QPalette>
 
-#include "RatioName.h"
+#include "tests/controls/RatioName.h"
 
 #include <gtest/gtest.h>
 

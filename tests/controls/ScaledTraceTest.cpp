@@ -6,17 +6,17 @@
 // The ScaledScreen tests paint through the window's own backing store, at
 // the ratio of the screen: 1 in the ordinary run, 1.5 and 2 in runs of their
 // own with QT_SCALE_FACTOR set (see CMakeLists.txt).
-#include "TraceImage.h"
+#include "controls/TraceImage.h"
 
-#include "Raster.h"
-#include "Trace.h"
-#include "TraceInPanel.h"
+#include "common/Raster.h"
+#include "simulation/Trace.h"
+#include "tests/controls/TraceInPanel.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
-#include "RatioName.h"
+#include "tests/controls/RatioName.h"
 
 #include <gtest/gtest.h>
 

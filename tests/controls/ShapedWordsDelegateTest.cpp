@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ShapedWordsDelegate.h"
+#include "controls/ShapedWordsDelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>

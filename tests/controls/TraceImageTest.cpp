@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TraceImage.h"
+#include "controls/TraceImage.h"
 
-#include "Trace.h"
-#include "TraceInPanel.h"
+#include "simulation/Trace.h"
+#include "tests/controls/TraceInPanel.h"
 
 #include <QImage>
 

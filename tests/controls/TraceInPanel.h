@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TraceImage.h"
+#include "controls/TraceImage.h"
 
 #include <QColor>
 #include <QPalette>

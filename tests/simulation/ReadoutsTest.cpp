@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Readouts.h"
+#include "simulation/Readouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Trace.h"
+#include "simulation/Trace.h"
 
 #include <gtest/gtest.h>
 

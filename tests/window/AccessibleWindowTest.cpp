@@ -2,11 +2,11 @@
 // The window as a screen reader finds it: every readout, control and picture
 // with its role and a German name, and the readouts' names and values
 // following a run.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "Gauge.h"
-#include "Label.h"
-#include "Timer.h"
+#include "controls/Gauge.h"
+#include "controls/Label.h"
+#include "controls/Timer.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "ErrorDisplay.h"
-#include "Gauge.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "TraceImage.h"
-#include "TrackBar.h"
+#include "controls/ErrorDisplay.h"
+#include "controls/Gauge.h"
+#include "controls/SpinEdit.h"
+#include "controls/Timer.h"
+#include "controls/TraceImage.h"
+#include "controls/TrackBar.h"
 
-#include "FlohModell.h"
-#include "Readouts.h"
-#include "Trace.h"
+#include "simulation/FlohModell.h"
+#include "simulation/Readouts.h"
+#include "simulation/Trace.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

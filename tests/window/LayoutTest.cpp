@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "Gauge.h"
-#include "Panel.h"
-#include "Picture.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "TraceImage.h"
-#include "TrackBar.h"
+#include "controls/Gauge.h"
+#include "controls/Panel.h"
+#include "controls/Picture.h"
+#include "controls/SpinEdit.h"
+#include "controls/Timer.h"
+#include "controls/TraceImage.h"
+#include "controls/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

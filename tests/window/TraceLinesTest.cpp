@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the window gives its trace picture for scaled screens are the
 // curve it draws on the raster: the same points, the same hidden lines.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "Raster.h"
-#include "SpinEdit.h"
-#include "TraceImage.h"
+#include "common/Raster.h"
+#include "controls/SpinEdit.h"
+#include "controls/TraceImage.h"
 
 #include <QLineF>
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Borvendel.h"
+#include "window/Borvendel.h"
 
 // The window's own header names none of its components; the tests reach
 // them by name (Child<T>) and need their classes.
-#include "Gauge.h"
-#include "Label.h"
-#include "Panel.h"
-#include "Picture.h"
-#include "SpinEdit.h"
-#include "TraceImage.h"
-#include "TrackBar.h"
+#include "controls/Gauge.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Picture.h"
+#include "controls/SpinEdit.h"
+#include "controls/TraceImage.h"
+#include "controls/TrackBar.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Simulate.h"
+#include "app/Simulate.h"
 
-#include "CommandLine.h"
-#include "Csv.h"
-#include "Ensemble.h"
-#include "RandomGenerator.h"
+#include "app/CommandLine.h"
+#include "analysis/Csv.h"
+#include "analysis/Ensemble.h"
+#include "simulation/RandomGenerator.h"
 
 #include <cerrno>
 #include <csignal>

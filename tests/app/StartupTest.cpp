@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Borvendel.h"
-#include "Startup.h"
+#include "window/Borvendel.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
-#include "AnalysisLauncher.h"
-#include "Borvendel.h"
-#include "CommandLine.h"
-#include "ErrorDisplay.h"
-#include "Simulate.h"
-#include "Startup.h"
-#include "Timer.h"
+#include "analysiswindow/AnalysisLauncher.h"
+#include "window/Borvendel.h"
+#include "app/CommandLine.h"
+#include "controls/ErrorDisplay.h"
+#include "app/Simulate.h"
+#include "app/Startup.h"
+#include "controls/Timer.h"
 
 #include <QApplication>
 #include <QTranslator>
