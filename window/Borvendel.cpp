@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -49,14 +50,19 @@ QString Text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Centres every line of the description, and the lines the user adds.
+// Centres every line of the description, and the lines the user adds. The
+// centring is the window's, not an edit of the user's: it stays off the undo
+// stack, so that "Rückgängig" cannot take it back.
 void CentreLines(QTextEdit* memo) {
-    QTextCursor all(memo->document());
+    QTextDocument* document = memo->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    memo->document()->setModified(false);
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
 }
 
 // The designed place and outer size of the window, frame included.

@@ -185,6 +185,35 @@ TEST_F(LayoutTest, MemoHoldsTheDescription) {
     EXPECT_EQ(QApplication::focusWidget(), Child("refresh"));
 }
 
+// Undo takes back what the user typed, never the centring the window did
+// when it opened.
+TEST_F(LayoutTest, UndoInTheDescriptionTakesBackOnlyTheUsersEdits) {
+    auto* memo = Child<QTextEdit>("Memo1");
+    const QString description = memo->toPlainText();
+    const auto expectCentred = [memo](const char* when) {
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+                << when << ", line " << b.blockNumber();
+        }
+    };
+    EXPECT_FALSE(memo->document()->isUndoAvailable());
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), description);
+    expectCentred("Ctrl+Z in a fresh window");
+
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("xy"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("z"));
+    expectCentred("typed");
+    while (memo->document()->isUndoAvailable()) {
+        memo->undo(); // what the context menu's "Rückgängig" does
+    }
+    memo->undo();
+    EXPECT_EQ(memo->toPlainText(), description);
+    expectCentred("everything undone");
+}
+
 TEST_F(LayoutTest, FontsFitTheirBoxes) {
     struct Box {
         const char* name;
