@@ -129,6 +129,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     SprungTimer = new Timer(this);
     SprungTimer->setObjectName(QStringLiteral("SprungTimer"));
     SprungTimer->setInterval(50);
+    DescribePace();
 
     using ErrorDisplay::Guard;
     connect(Start, &QPushButton::clicked, this, Guard([this] { StartClick(); }));
@@ -217,6 +218,7 @@ void TForm1::refreshClick() {
 
 void TForm1::TempoChange() {
     SprungTimer->setInterval(51 - Tempo->position());
+    DescribePace();
 }
 
 void TForm1::SprungTimerTimer() {
@@ -252,6 +254,14 @@ void TForm1::Apply(const Readouts& r) {
             label->setText(Text(**text));
         }
     }
+}
+
+void TForm1::DescribePace() {
+    // The slider's position is no time: a screen reader hears the pace it gives.
+    const int interval = SprungTimer->interval();
+    Tempo->setAccessibleDescription(interval == 1
+                                        ? QStringLiteral("1 Millisekunde je Sprung")
+                                        : QStringLiteral("%1 Millisekunden je Sprung").arg(interval));
 }
 
 void TForm1::ReadDecimalSeparator() {

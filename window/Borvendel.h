@@ -71,6 +71,7 @@ protected:
 
 private:
     void Apply(const Readouts& readouts);
+    void DescribePace();
     void ReadDecimalSeparator();
 
     std::unique_ptr<Ui::TForm1> ui_;

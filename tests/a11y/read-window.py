@@ -123,9 +123,12 @@ def check_controls(nodes):
         check(box.get("text") == str(COUNT), f'count box text {box.get("text")}')
     one(nodes, "label", "Anzahl Flöhe (min. 2; max. 1000):")
     one(nodes, "label", "Tempo:")
+    one(nodes, "text", "Beschreibung")
     tempo = one(nodes, "slider", "Tempo")
     if tempo:
         check(tempo.get("value", (0,))[1:] == (1, 50), f'slider range {tempo.get("value")}')
+        check(tempo["description"] == "50 Millisekunden je Sprung",
+              f'slider description "{tempo["description"]}"')
     gauge = one(nodes, "progress bar", "Anteil links")
     if gauge:
         check(gauge.get("value", (0,))[1:] == (0, 100), f'gauge range {gauge.get("value")}')

@@ -27,6 +27,7 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
         QAccessible::Role role;
         QString name;
     } rows[] = {
+        {"Memo1", QAccessible::EditableText, QStringLiteral("Beschreibung")},
         {"Flohzahl", QAccessible::SpinBox, QStringLiteral("Anzahl Flöhe (min. 2; max. 1000):")},
         {"Tempo", QAccessible::Slider, QStringLiteral("Tempo")},
         {"Prozent", QAccessible::ProgressBar, QStringLiteral("Anteil links")},
@@ -59,14 +60,26 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
               QStringLiteral("Verlauf des Anteils links über die letzten 200 Sprünge"));
 }
 
-// A screen reader that sets the pace sets the timer, as the slider's user does.
-TEST_F(AccessibleWindowTest, PaceSetByAScreenReaderReachesTheTimer) {
-    QAccessibleValueInterface* tempo = Interface(Child("Tempo"))->valueInterface();
+// A screen reader that sets the pace sets the timer, as the slider's user
+// does; the slider's description says the pace in milliseconds, that of the
+// timer (50 until the slider is first operated, although it stands at 10).
+TEST_F(AccessibleWindowTest, PaceSetByAScreenReaderReachesTheTimerAndIsDescribed) {
+    QAccessibleInterface* slider = Interface(Child("Tempo"));
+    ASSERT_NE(slider, nullptr);
+    QAccessibleValueInterface* tempo = slider->valueInterface();
     ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(slider->text(QAccessible::Description),
+              QStringLiteral("50 Millisekunden je Sprung"));
     tempo->setCurrentValue(50);
     EXPECT_EQ(form->SprungTimer->interval(), 1);
+    EXPECT_EQ(slider->text(QAccessible::Description), QStringLiteral("1 Millisekunde je Sprung"));
     tempo->setCurrentValue(20);
     EXPECT_EQ(form->SprungTimer->interval(), 31);
+    EXPECT_EQ(slider->text(QAccessible::Description),
+              QStringLiteral("31 Millisekunden je Sprung"));
+    Child<QPushButton>("refresh")->click();
+    EXPECT_EQ(slider->text(QAccessible::Description),
+              QStringLiteral("41 Millisekunden je Sprung"));
 }
 
 TEST_F(AccessibleWindowTest, ReadoutsFollowTheRun) {
