@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-RunRecord Record;
-
 namespace {
 
 constexpr std::uint64_t NotVisited = std::numeric_limits<std::uint64_t>::max();

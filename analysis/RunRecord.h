@@ -100,6 +100,3 @@ private:
     std::vector<std::uint64_t> timeAt_, timeAtAfterBurnIn_, returns_, returnLengthSum_;
     std::vector<std::uint64_t> firstVisit_, lastVisit_; // NotVisited until reached
 };
-
-// The record of the window's run, beside the model `Modell`.
-extern RunRecord Record;

@@ -3,13 +3,14 @@
 
 #include "analysiswindow/AnalysisWindow.h"
 
-AnalysisLauncher::AnalysisLauncher(std::function<double()> pace) : pace_(std::move(pace)) {}
+AnalysisLauncher::AnalysisLauncher(const RunRecord& record, std::function<double()> pace)
+    : record_(record), pace_(std::move(pace)) {}
 
 AnalysisLauncher::~AnalysisLauncher() = default;
 
 void AnalysisLauncher::open() {
     if (!window_) {
-        window_ = std::make_unique<AnalysisWindow>(pace_);
+        window_ = std::make_unique<AnalysisWindow>(record_, pace_);
     }
     window_->present();
 }

@@ -5,14 +5,16 @@
 #include <memory>
 
 class AnalysisWindow;
+class RunRecord;
 
 // Opens the analysis window on request: made at the first, shown and
 // brought to the front at every request. The program holds one for its
 // main window.
 class AnalysisLauncher {
 public:
+    // The window shows `record`, the main window's, which outlives it;
     // `pace`: the main window's jumps per second now.
-    explicit AnalysisLauncher(std::function<double()> pace);
+    AnalysisLauncher(const RunRecord& record, std::function<double()> pace);
     ~AnalysisLauncher();
 
     void open();
@@ -20,6 +22,7 @@ public:
     AnalysisWindow* window() const { return window_.get(); }
 
 private:
+    const RunRecord& record_;
     std::function<double()> pace_;
     std::unique_ptr<AnalysisWindow> window_;
 };

@@ -41,9 +41,6 @@ struct AnalysisWindow::CsvWork {
     std::exception_ptr error;
 };
 
-AnalysisWindow::AnalysisWindow(std::function<double()> pace, QWidget* parent)
-    : AnalysisWindow(Record, std::move(pace), parent) {}
-
 AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> pace,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), record_(record), pace_(std::move(pace)), tabs_(new QTabWidget),

@@ -23,8 +23,8 @@ class RunTab;
 class QThread;
 
 // "Kormelauf – Analyse": the program's run held against the exact theory of
-// the chain, beside the main window. It reads the run's record (by default
-// the program's `Record`) at the pace of the screen while it is shown, and
+// the chain, beside the main window. It reads the run's record (the main
+// window's) at the pace of the screen while it is shown, and
 // draws the tab in view when the record has changed; the main window does
 // nothing for it. A new run (a new seed or number of fleas, or fewer jumps
 // than before) starts a new picture; after Stop the stopped run stays.
@@ -34,7 +34,6 @@ class AnalysisWindow : public QWidget {
 public:
     // `pace`: the main window's jumps per second, for the times on the
     // "Wiederkehr" tab.
-    explicit AnalysisWindow(std::function<double()> pace, QWidget* parent = nullptr);
     AnalysisWindow(const RunRecord& record, std::function<double()> pace,
                    QWidget* parent = nullptr);
     ~AnalysisWindow() override;

@@ -6,7 +6,6 @@
 #include "controls/ErrorDisplay.h"
 #include "app/Simulate.h"
 #include "app/Startup.h"
-#include "controls/Timer.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -51,12 +50,10 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
         return 1;
     }
     form->ReplaySeed = options.seed;
-    // "Analyse…" and F2 open the analysis window; its times are at the pace
-    // of the jump timer.
-    AnalysisLauncher analysis([window = form.get()] {
-        const int interval = window->SprungTimer->interval();
-        return interval > 0 ? 1000.0 / interval : 0.0;
-    });
+    // "Analyse…" and F2 open the analysis window on the main window's run;
+    // its times are at the main window's pace.
+    AnalysisLauncher analysis(form->runRecord(),
+                              [window = form.get()] { return window->jumpsPerSecond(); });
     QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
                      ErrorDisplay::Guard([&analysis] { analysis.open(); }));
     form->PlaceOnScreen();

@@ -283,10 +283,7 @@ Pace MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, doubl
 // that a spell of load on the machine falls on all of them alike.
 int MeasurePaces(double seconds, const QString& only, int rounds) {
     TForm1 form;
-    AnalysisLauncher launcher([&form] {
-        const int interval = form.SprungTimer->interval();
-        return interval > 0 ? 1000.0 / interval : 0.0;
-    });
+    AnalysisLauncher launcher(form.runRecord(), [&form] { return form.jumpsPerSecond(); });
     QObject::connect(&form, &TForm1::AnalysisRequested, &form, [&launcher] { launcher.open(); });
     form.PlaceOnScreen();
     form.show();

@@ -90,7 +90,8 @@ void PlotTrace(const Verlauf_t& verlauf, TraceImage::Lines& lines) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), record_(std::make_unique<RunRecord>()) {
     ui_->setupUi(this);
     ClientArea = ui_->ClientArea;
     Panel4 = ui_->Panel4;
@@ -189,7 +190,7 @@ void TForm1::StartClick() {
         Flohzahl->setText(QString::number(count));
     }
     Modell.StartRun(count, ReplaySeed);
-    Record.Begin(count, Modell.Generator.seed); // a new run: a new record
+    record_->Begin(count, Modell.Generator.seed); // a new run: a new record
     Apply(StartReadouts());
     SprungTimer->setEnabled(true);
 }
@@ -223,12 +224,17 @@ void TForm1::TempoChange() {
 
 void TForm1::SprungTimerTimer() {
     const JumpResult jump = Modell.Jump();
-    Record.Add(jump.left);
+    record_->Add(jump.left);
     Apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
     DrawTrace(V->canvas(), Modell.Verlauf);
     PlotTrace(Modell.Verlauf, V->lines());
     V->canvasChanged();
+}
+
+double TForm1::jumpsPerSecond() const {
+    const int interval = SprungTimer->interval();
+    return interval > 0 ? 1000.0 / interval : 0.0;
 }
 
 void TForm1::ExitClick() {

@@ -14,6 +14,7 @@ class Label;
 class Panel;
 class Picture;
 class QPushButton;
+class RunRecord;
 class QScrollArea;
 class QTextEdit;
 class SpinEdit;
@@ -47,6 +48,11 @@ public:
     void PlaceOnScreen();
 
     Timer* SprungTimer = nullptr; // one jump per tick; 50 ms until the slider is used
+
+    // The record of the run, kept beside the model from each Start on; for
+    // whoever analyses the run, as are the jumps a second the timer asks for.
+    const RunRecord& runRecord() const { return *record_; }
+    double jumpsPerSecond() const;
     // Set by `kormelauf --seed S`: every run starts from this seed instead of the clock.
     std::optional<std::uint32_t> ReplaySeed;
 
@@ -104,5 +110,6 @@ private:
     Panel* Panel5 = nullptr;
     Panel* Panel6 = nullptr;
 
+    std::unique_ptr<RunRecord> record_;
     std::string decimalSeparator_ = ".";
 };

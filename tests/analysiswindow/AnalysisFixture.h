@@ -143,7 +143,7 @@ public:
         ErrorDisplay::SetPresenter([this](const QString& title, const QString& text) {
             errors.push_back({title, text});
         });
-        launcher = std::make_unique<AnalysisLauncher>([this] { return pace; });
+        launcher = std::make_unique<AnalysisLauncher>(form->runRecord(), [this] { return pace; });
         QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
                          ErrorDisplay::Guard([this] { launcher->open(); }));
     }

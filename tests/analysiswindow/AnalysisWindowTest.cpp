@@ -207,7 +207,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
     Tick(static_cast<int>(jumps));
     AnalysisWindow* window = Open();
     const std::vector<int> left = ReplayRun(fleas, 0, jumps);
-    ASSERT_EQ(Record.Series(), std::vector<std::uint16_t>(left.begin(), left.end()));
+    ASSERT_EQ(form->runRecord().Series(), std::vector<std::uint16_t>(left.begin(), left.end()));
 
     // Verlauf: one point per jump (the plot is wider than 150 pixels).
     Show(window, 0);
@@ -877,8 +877,8 @@ TEST_F(AnalysisWindowTest, TheMainWindowsTickDoesNothingForTheAnalysis) {
     const std::vector<int> left = ReplayRun(20, 4, 300);
     EXPECT_EQ(Child<::Label>("Sprung_zahl")->text(), QStringLiteral("Anzahl Sprünge: 300"));
     EXPECT_EQ(Child<Gauge>("Prozent")->progress(), left.back() * 100 / 20);
-    EXPECT_EQ(Record.Jumps(), 300u);
-    EXPECT_EQ(Record.Current(), left.back());
+    EXPECT_EQ(form->runRecord().Jumps(), 300u);
+    EXPECT_EQ(form->runRecord().Current(), left.back());
 }
 
 TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {

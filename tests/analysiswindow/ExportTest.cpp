@@ -223,8 +223,9 @@ TEST_F(RunExport, TheWindowWritesTheRunAsCsvInTheBackground) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 502); // the header and jumps 0..500
-    for (std::size_t t = 0; t < Record.Series().size(); ++t) {
-        ASSERT_EQ(lines[static_cast<qsizetype>(t) + 1].split(',')[1].toInt(), Record.Series()[t])
+    const RunRecord& record = form->runRecord();
+    for (std::size_t t = 0; t < record.Series().size(); ++t) {
+        ASSERT_EQ(lines[static_cast<qsizetype>(t) + 1].split(',')[1].toInt(), record.Series()[t])
             << t;
     }
 

@@ -8,6 +8,7 @@
 #include "controls/TraceImage.h"
 #include "controls/TrackBar.h"
 
+#include "analysis/RunRecord.h"
 #include "simulation/FlohModell.h"
 #include "simulation/Readouts.h"
 #include "simulation/Trace.h"
@@ -345,6 +346,37 @@ TEST_F(BehaviourTest, FirstSliderActionAtTenGivesFortyOneMilliseconds) {
     QTest::keyClick(tempo, Qt::Key_Left);
     EXPECT_EQ(tempo->position(), 10);
     EXPECT_EQ(form->SprungTimer->interval(), 41);
+}
+
+// The window keeps the record of its run beside the model: every Start
+// begins it anew from the run's seed, every tick adds the left count; Stop
+// keeps it. Its pace is that of the timer, in jumps a second.
+TEST_F(BehaviourTest, TheWindowRecordsItsRunAndTellsItsPace) {
+    const RunRecord& record = form->runRecord();
+    EXPECT_FALSE(record.Started());
+    EXPECT_DOUBLE_EQ(form->jumpsPerSecond(), 20.0);
+
+    form->ReplaySeed = 7;
+    TypeCount(QStringLiteral("12"));
+    Click("Start");
+    Tick(40);
+    const Prediction expected(12, 7, 40);
+    EXPECT_EQ(record.Fleas(), 12);
+    EXPECT_EQ(record.Seed(), 7u);
+    EXPECT_EQ(record.Jumps(), 40u);
+    EXPECT_EQ(record.Current(), expected.last.left);
+    Click("StopButton");
+    EXPECT_EQ(record.Jumps(), 40u);
+
+    Click("Start");
+    Tick(3);
+    EXPECT_EQ(record.Jumps(), 3u);
+    EXPECT_EQ(record.Series().front(), 0);
+
+    Child<TrackBar>("Tempo")->setPosition(50);
+    EXPECT_DOUBLE_EQ(form->jumpsPerSecond(), 1000.0);
+    Child<TrackBar>("Tempo")->setPosition(1);
+    EXPECT_DOUBLE_EQ(form->jumpsPerSecond(), 20.0);
 }
 
 // A keyboard user reaches every button by Tab and clicks it with Return or
