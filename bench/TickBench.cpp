@@ -12,6 +12,7 @@
 
 static void Tick(benchmark::State& state) {
     auto raster = std::make_unique<Raster>();
+    Polyline curve;
     FlohModell model{};
     ResetTrace(model.Verlauf);
     PrepareTrace(*raster);
@@ -26,7 +27,8 @@ static void Tick(benchmark::State& state) {
         Readouts readouts = JumpReadouts(model, jump, ",");
         benchmark::DoNotOptimize(readouts);
         PushTrace(model.Verlauf, jump.percent);
-        DrawTrace(*raster, model.Verlauf);
+        TraceCurve(model.Verlauf, curve);
+        DrawTrace(*raster, curve);
         benchmark::ClobberMemory();
     }
 }

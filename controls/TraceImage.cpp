@@ -26,7 +26,7 @@ Raster& TraceImage::canvas() {
 void TraceImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = DeviceRatio(painter);
-    if (ratio != 1.0 && lines_.points.size() >= 2) {
+    if (ratio != 1.0 && canvas_ && lines_.points.size() >= 2) {
         PaintLines(painter, ratio);
     } else if (canvas_) {
         PaintRaster(painter);
@@ -62,9 +62,13 @@ void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
         drawn_.fill(Qt::transparent);
         drawnArea_ = QRect();
     }
-    const std::vector<QPoint>& points = lines_.points;
+    std::vector<QPoint>& points = painterPoints_;
+    points.resize(lines_.points.size());
+    std::transform(lines_.points.begin(), lines_.points.end(), points.begin(),
+                   [](Polyline::Point p) { return QPoint(p.x, p.y); });
     const std::vector<Colour>& colours = lines_.colours;
     const std::size_t segments = std::min(points.size() - 1, colours.size());
+    const Colour seeThrough = canvas_->pixel(0, Raster::Height - 1);
     const int lineWidth = HairPixels(ratio);
 
     // Only the part the lines cover is cleared, drawn and shown: the rest
@@ -89,7 +93,7 @@ void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
             while (end < segments && colours[end] == colours[first]) {
                 ++end;
             }
-            const bool takesAway = colours[first] == lines_.seeThrough;
+            const bool takesAway = colours[first] == seeThrough;
             lines.setCompositionMode(takesAway ? QPainter::CompositionMode_Clear
                                                : QPainter::CompositionMode_SourceOver);
             lines.setPen(QPen(QColor::fromRgba(colours[first]), lineWidth / ratio, Qt::SolidLine,

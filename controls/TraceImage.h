@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/Colours.h"
-#include "controls/FramePacer.h"
+#include "common/Polyline.h"
 #include "common/Raster.h"
+#include "controls/FramePacer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -23,33 +23,26 @@ class QPainter;
 //
 // On a scaled screen (device pixel ratio not 1) a raster would show blocky,
 // or with lines alternately one and two pixels wide. There the owner may
-// give the same picture as lines, which are then drawn at the screen's
-// resolution instead of the raster.
+// give the lines it draws on the raster, which are then drawn at the
+// screen's resolution instead: through the same points (a point stands for
+// the middle of its pixel), later segments over earlier ones, without
+// smoothing, round(ratio) device pixels wide (at least one), so that every
+// line is equally wide and sharp at any ratio. A segment in the see-through
+// colour takes away what lies under it and shows the parent, as such a line
+// does in the raster.
 class TraceImage : public QWidget {
     Q_OBJECT
 
 public:
-    // The picture as a line through points in the raster's coordinates (a
-    // point stands for the middle of its pixel): segment i runs from
-    // points[i] to points[i + 1] in colours[i]. A segment in the see-through
-    // colour takes away what lies under it and shows the parent, as such a
-    // line does in the raster. Drawn, later segments over earlier ones,
-    // without smoothing, round(ratio) device pixels wide (at least one), so
-    // that every line is equally wide and sharp at any ratio.
-    struct Lines {
-        std::vector<QPoint> points;
-        std::vector<Colour> colours; // one fewer than points
-        Colour seeThrough = 0;       // transparent, unless the owner names its key
-    };
-
     explicit TraceImage(QWidget* parent = nullptr);
     ~TraceImage() override;
 
     Raster& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
-    // The lines, empty until the owner fills them; the owner keeps them in
-    // step with the raster. Without two points the raster shows at every ratio.
-    Lines& lines() { return lines_; }
+    // The lines drawn on the raster, empty until the owner fills them; the
+    // owner keeps them in step with the raster. Without two points, or
+    // without a raster, the raster shows at every ratio.
+    Polyline& lines() { return lines_; }
     // After a change to the raster or the lines.
     void canvasChanged() { pacer_.request(); }
 
@@ -64,7 +57,8 @@ private:
 
     std::unique_ptr<Raster> canvas_;
     QImage shown_; // the raster with the see-through colour made transparent
-    Lines lines_;
+    Polyline lines_;
+    std::vector<QPoint> painterPoints_; // lines_.points for QPainter, made when painted
     QImage drawn_;    // the lines at the screen's resolution, elsewhere transparent
     QRect drawnArea_; // where in it the last lines lie
     FramePacer pacer_{this};

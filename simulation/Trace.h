@@ -2,8 +2,9 @@
 #pragma once
 
 #include "common/Colours.h"
-#include "simulation/FlohModell.h"
+#include "common/Polyline.h"
 #include "common/Raster.h"
+#include "simulation/FlohModell.h"
 
 #include <cstdint>
 
@@ -22,18 +23,14 @@ void PushTrace(Verlauf_t& verlauf, std::int32_t percent);
 
 // Fills the whole raster with TraceKey.
 void ClearTrace(Raster& raster);
-// Clears the raster and draws the history as 200 connected lines.
-void DrawTrace(Raster& raster, const Verlauf_t& verlauf);
-// The curve DrawTrace draws, for drawing it elsewhere: start(x, y) with its
-// first point, then, oldest entry first, line(x, y, colour) with the end
-// and the colour of each of its TraceLength lines.
-template <class Start, class Line>
-void WalkTrace(const Verlauf_t& verlauf, Start&& start, Line&& line) {
-    start(398 - 4 * verlauf[TraceLength - 1], 399);
-    for (int i = TraceLength - 1; i >= 0; --i) {
-        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
-        line(399 - 4 * entry, 2 * i, entry < 100 ? Blue : TraceKey);
-    }
-}
+// The curve of the history, the one place that knows where its points lie:
+// its start (398 - 4 * entry 199, 399), then, oldest entry first, the end of
+// each of its TraceLength lines, (399 - 4 * entry i, 2 * i), in Blue, or in
+// TraceKey into an entry of 100. Fills `curve` in place: after the first call
+// it takes no memory.
+void TraceCurve(const Verlauf_t& verlauf, Polyline& curve);
+// Clears the raster and draws `curve` on it as connected lines: the history
+// as 200 lines, when TraceCurve made it.
+void DrawTrace(Raster& raster, const Polyline& curve);
 // First use of the raster: fill colour TraceKey, cleared, pen at (0, 0).
 void PrepareTrace(Raster& raster);

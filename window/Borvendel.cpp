@@ -72,22 +72,6 @@ constexpr QRect DesignedFrame{1174, 409, 560, 1007};
 // will give it.
 constexpr QMargins DesignedFrameMargins{8, 31, 8, 8};
 
-// The trace as lines for a scaled screen: the curve DrawTrace draws into
-// the raster, so that both show the same curve, hidden lines and breaks.
-// Fills `lines` in place: after the first call no memory is taken.
-void PlotTrace(const Verlauf_t& verlauf, TraceImage::Lines& lines) {
-    lines.seeThrough = TraceKey;
-    lines.points.resize(TraceLength + 1);
-    lines.colours.resize(TraceLength);
-    std::size_t segment = 0;
-    WalkTrace(
-        verlauf, [&lines](int x, int y) { lines.points[0] = QPoint(x, y); },
-        [&lines, &segment](int x, int y, Colour colour) {
-            lines.colours[segment] = colour;
-            lines.points[++segment] = QPoint(x, y);
-        });
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -213,7 +197,7 @@ void TForm1::refreshClick() {
     Tempo->setPosition(10);
     ClearTrace(V->canvas());
     ResetTrace(Modell.Verlauf);
-    PlotTrace(Modell.Verlauf, V->lines());
+    TraceCurve(Modell.Verlauf, V->lines()); // hidden lines only, as the raster shows
     V->canvasChanged();
 }
 
@@ -227,8 +211,10 @@ void TForm1::SprungTimerTimer() {
     record_->Add(jump.left);
     Apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
-    DrawTrace(V->canvas(), Modell.Verlauf);
-    PlotTrace(Modell.Verlauf, V->lines());
+    // The curve's points, drawn on the raster now and, on a scaled screen,
+    // by the picture when it paints.
+    TraceCurve(Modell.Verlauf, V->lines());
+    DrawTrace(V->canvas(), V->lines());
     V->canvasChanged();
 }
 

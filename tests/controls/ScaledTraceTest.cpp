@@ -47,10 +47,14 @@ struct ScaledTraceFixture : ::testing::Test, TraceInPanel {
     // The raster shown through the panel: the see-through colour shows grey.
     static QRgb Through(Colour pixel, Colour key) { return pixel == key ? Grey : pixel; }
 
-    void SetLines(std::vector<QPoint> points, std::vector<Colour> colours) {
-        image->lines().points = std::move(points);
+    // Lines through `points`, as the owner gives them; TraceKey, the
+    // raster's, is the see-through colour.
+    void SetLines(const std::vector<QPoint>& points, std::vector<Colour> colours) {
+        image->lines().points.clear();
+        for (QPoint p : points) {
+            image->lines().points.push_back({p.x(), p.y()});
+        }
         image->lines().colours = std::move(colours);
-        image->lines().seeThrough = TraceKey;
     }
 };
 
@@ -199,7 +203,9 @@ TEST_F(ScaledTraceFixture, AtRatioOneTheRasterShows) {
     for (int percent : {0, 3, 10, 25, 50, 49, 51, 80, 100, 100, 0, 60}) {
         PushTrace(verlauf, percent);
     }
-    DrawTrace(raster, verlauf);
+    Polyline curve;
+    TraceCurve(verlauf, curve);
+    DrawTrace(raster, curve);
     SetLines({QPoint(0, 0), QPoint(399, 400)}, {Red});
 
     const QImage shown = Render(1.0);

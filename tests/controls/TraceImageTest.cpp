@@ -64,7 +64,9 @@ TEST_F(TraceImageFixture, TraceShowsOverThePanel) {
     for (int percent : {0, 3, 10, 25, 50, 49, 51, 80, 100, 100, 0, 60}) {
         PushTrace(verlauf, percent);
     }
-    DrawTrace(raster, verlauf);
+    Polyline curve;
+    TraceCurve(verlauf, curve);
+    DrawTrace(raster, curve);
 
     const QImage shown = Shown();
     ExpectShows(shown, raster);

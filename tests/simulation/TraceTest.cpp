@@ -59,7 +59,13 @@ struct TraceFixture : ::testing::Test {
             expected->LineTo(399 - 4 * s.entry, 2 * s.index);
         }
     }
+    // The curve of the history on the raster, as the window draws it.
+    void Draw() {
+        TraceCurve(verlauf, curve);
+        DrawTrace(*raster, curve);
+    }
     Verlauf_t verlauf{};
+    Polyline curve;
     std::unique_ptr<Raster> raster = std::make_unique<Raster>();
     std::unique_ptr<Raster> expected = std::make_unique<Raster>();
 };
@@ -92,10 +98,41 @@ TEST_F(TraceFixture, PreparedRasterIsAllTraceKeyWithThePenAtTheOrigin) {
     EXPECT_EQ(raster->penY(), 0);
 }
 
+// The curve's points and colours, which the raster and the scaled picture
+// both draw: from below the oldest entry up to the newest, hidden into
+// entries of 100.
+TEST_F(TraceFixture, CurveRunsFromTheOldestEntryToTheNewest) {
+    verlauf[199] = 0;
+    verlauf[120] = 37;
+    verlauf[1] = 100;
+    verlauf[0] = 95;
+    TraceCurve(verlauf, curve);
+    ASSERT_EQ(curve.points.size(), 201u);
+    ASSERT_EQ(curve.colours.size(), 200u);
+    EXPECT_EQ(curve.points[0], (Polyline::Point{398, 399}));
+    for (int i = 199; i >= 0; --i) {
+        const std::size_t line = static_cast<std::size_t>(199 - i);
+        const std::int32_t entry = verlauf[static_cast<std::size_t>(i)];
+        ASSERT_EQ(curve.points[line + 1], (Polyline::Point{399 - 4 * entry, 2 * i})) << i;
+        ASSERT_EQ(curve.colours[line], entry == 100 ? TraceKey : Blue) << i;
+    }
+    EXPECT_EQ(curve.points[200], (Polyline::Point{19, 0}));
+    EXPECT_EQ(curve.colours[0], Blue);     // into the oldest entry, 0
+    EXPECT_EQ(curve.colours[198], TraceKey); // into entry 1, 100
+    EXPECT_EQ(curve.colours[199], Blue);   // into the newest, 95
+
+    // Made again in place: no memory taken after the first time.
+    const Polyline::Point* points = curve.points.data();
+    PushTrace(verlauf, 50);
+    TraceCurve(verlauf, curve);
+    EXPECT_EQ(curve.points.data(), points);
+    EXPECT_EQ(curve.points[200], (Polyline::Point{199, 0}));
+}
+
 TEST_F(TraceFixture, FirstJumpOfTwentyFleasDrawsOneShortLine) {
     PushTrace(verlauf, 5);
     EXPECT_EQ(verlauf[0], 95);
-    DrawTrace(*raster, verlauf);
+    Draw();
 
     const std::vector<Point> blue = PixelsOf(*raster, Blue);
     // One pixel in each column 0..18 (x = -1 lies outside), rising from row 2
@@ -121,7 +158,7 @@ TEST_F(TraceFixture, LinesIntoEntriesOfHundredAreHidden) {
     // Entries 3, 1: empty (100); entries 2, 0: half and half (50).
     verlauf[2] = 50;
     verlauf[0] = 50;
-    DrawTrace(*raster, verlauf);
+    Draw();
     // Out of the empty place from the left edge, back there hidden (over the
     // end of the line before), out again.
     ExpectPath(100, 3, {{50, 2, Blue}, {100, 1, TraceKey}, {50, 0, Blue}});
@@ -134,7 +171,7 @@ TEST_F(TraceFixture, StartingPositionFollowsTheOldestEntry) {
     // line goes to (399, 398) and sets only its first pixel.
     verlauf[199] = 0;
     verlauf[198] = 0;
-    DrawTrace(*raster, verlauf);
+    Draw();
     EXPECT_EQ(raster->pixel(398, 399), Blue);
     EXPECT_EQ(raster->pixel(399, 398), Blue); // first pixel of the vertical line on
     EXPECT_EQ(raster->pixel(399, 396), TraceKey);
@@ -142,7 +179,7 @@ TEST_F(TraceFixture, StartingPositionFollowsTheOldestEntry) {
 
     // Oldest entry 100: start at (-2, 399), nothing inside the raster.
     ResetTrace(verlauf);
-    DrawTrace(*raster, verlauf);
+    Draw();
     EXPECT_TRUE(PixelsOf(*raster, Blue).empty());
 }
 
@@ -154,7 +191,7 @@ TEST_F(TraceFixture, BreakMarkSeparatesTwoRuns) {
     MarkTraceBreak(verlauf);
     // The next run's first jump at 5 %.
     PushTrace(verlauf, 5);
-    DrawTrace(*raster, verlauf);
+    Draw();
 
     // The old run up to 20 %, hidden to the left edge where its last point
     // was, and the new run from there.
@@ -169,7 +206,7 @@ TEST_F(TraceFixture, ClearingEmptiesTheWholeRasterEveryTime) {
         for (int i = 0; i < 200; ++i) {
             PushTrace(verlauf, static_cast<std::int32_t>(random() % 101));
         }
-        DrawTrace(*raster, verlauf);
+        Draw();
         ASSERT_FALSE(PixelsOf(*raster, Blue).empty());
         ClearTrace(*raster);
         ASSERT_EQ(PixelsOf(*raster, TraceKey).size(),
@@ -181,7 +218,7 @@ TEST_F(TraceFixture, BottomRowStaysTraceKey) {
     std::mt19937 random(2);
     for (int i = 0; i < 2000; ++i) {
         PushTrace(verlauf, static_cast<std::int32_t>(random() % 101));
-        DrawTrace(*raster, verlauf);
+        Draw();
         for (int x = 0; x < Raster::Width; ++x) {
             ASSERT_EQ(raster->pixel(x, Raster::Height - 1), TraceKey);
         }

@@ -105,7 +105,9 @@ struct Prediction {
             last = model.Jump();
             PushTrace(model.Verlauf, last.percent);
         }
-        DrawTrace(*raster, model.Verlauf);
+        Polyline curve;
+        TraceCurve(model.Verlauf, curve);
+        DrawTrace(*raster, curve);
         readouts = JumpReadouts(model, last, ".");
     }
     FlohModell model{};

@@ -24,6 +24,10 @@ double Distance(QPointF p, QPointF a, QPointF b) {
     return QLineF(p, a + t * ab).length();
 }
 
+QPointF At(Polyline::Point p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
 using TraceLinesTest = WindowFixture;
 
 TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
@@ -42,10 +46,9 @@ TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
         form->SprungTimerTimer();
     }
 
-    const TraceImage::Lines& lines = trace->lines();
+    const Polyline& lines = trace->lines();
     ASSERT_EQ(lines.points.size(), 201u);
     ASSERT_EQ(lines.colours.size(), 200u);
-    EXPECT_EQ(lines.seeThrough, TraceKey);
     const Raster& raster = trace->canvas();
 
     int hidden = 0;
@@ -56,9 +59,9 @@ TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
             continue;
         }
         // A blue line's first pixel is blue on the raster (where it lies on it).
-        const QPoint start = lines.points[k];
-        if (start.x() >= 0 && start.x() < Raster::Width) {
-            EXPECT_EQ(raster.pixel(start.x(), start.y()), Blue) << "segment " << k;
+        const Polyline::Point start = lines.points[k];
+        if (start.x >= 0 && start.x < Raster::Width) {
+            EXPECT_EQ(raster.pixel(start.x, start.y), Blue) << "segment " << k;
         }
     }
     EXPECT_GT(hidden, 0); // the break and the runs at 0 % on the left
@@ -75,8 +78,8 @@ TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
             double nearest = std::numeric_limits<double>::max();
             for (std::size_t k = 0; k < lines.colours.size(); ++k) {
                 if (lines.colours[k] == Blue) {
-                    nearest = std::min(nearest, Distance(QPointF(x, y), lines.points[k],
-                                                         lines.points[k + 1]));
+                    nearest = std::min(nearest, Distance(QPointF(x, y), At(lines.points[k]),
+                                                         At(lines.points[k + 1])));
                 }
             }
             ASSERT_LE(nearest, 1.0) << "blue pixel " << x << "," << y;
@@ -93,7 +96,7 @@ TEST_F(TraceLinesTest, RefreshHidesEveryLine) {
     }
     form->StopButtonClick();
     form->refreshClick();
-    const TraceImage::Lines& lines = Child<TraceImage>("V")->lines();
+    const Polyline& lines = Child<TraceImage>("V")->lines();
     ASSERT_EQ(lines.colours.size(), 200u);
     EXPECT_TRUE(std::all_of(lines.colours.begin(), lines.colours.end(),
                             [](Colour c) { return c == TraceKey; }));
