@@ -45,12 +45,18 @@ DecimalPower AsDecimalPower(double value) {
     return {mantissa, exponent, value};
 }
 
+QLocale NumberLocale() {
+    return QLocale().decimalPoint() == QLatin1String(",")
+               ? QLocale(QLocale::German, QLocale::Germany)
+               : QLocale(QLocale::German, QLocale::Switzerland);
+}
+
 QString WholeNumber(std::uint64_t value) {
-    return QLocale().toString(static_cast<qulonglong>(value));
+    return NumberLocale().toString(static_cast<qulonglong>(value));
 }
 
 QString DecimalNumber(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
+    return NumberLocale().toString(value, 'f', decimals);
 }
 
 QString PowerOfTen(int exponent) {
