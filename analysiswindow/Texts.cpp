@@ -51,12 +51,26 @@ QLocale NumberLocale() {
                : QLocale(QLocale::German, QLocale::Switzerland);
 }
 
+namespace {
+
+// Grouped from five digits on, as German typesetting has it: "1000",
+// "10.000".
+QLocale LocaleFor(double value) {
+    QLocale locale = NumberLocale();
+    if (std::fabs(value) < 10000) {
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    }
+    return locale;
+}
+
+} // namespace
+
 QString WholeNumber(std::uint64_t value) {
-    return NumberLocale().toString(static_cast<qulonglong>(value));
+    return LocaleFor(static_cast<double>(value)).toString(static_cast<qulonglong>(value));
 }
 
 QString DecimalNumber(double value, int decimals) {
-    return NumberLocale().toString(value, 'f', decimals);
+    return LocaleFor(value).toString(value, 'f', decimals);
 }
 
 QString PowerOfTen(int exponent) {

@@ -21,9 +21,9 @@ QLocale NumberLocale();
 // A positive double as mantissa and exponent.
 DecimalPower AsDecimalPower(double value);
 
-// A whole number: "1.048.576".
+// A whole number: "1.048.576", and "1000": grouped from five digits on.
 QString WholeNumber(std::uint64_t value);
-// A number with `decimals` places: "9,49".
+// A number with `decimals` places: "9,49", "1234,5", "12.345,6".
 QString DecimalNumber(double value, int decimals);
 // A number with `digits` significant digits, written out up to `largest`
 // and as a power of ten beyond: "3,1·10²⁹⁰".

@@ -37,6 +37,10 @@ TEST_F(GermanTexts, JumpCounts) {
     }
     EXPECT_EQ(JumpsDative(1), QStringLiteral("1 Sprung"));
     EXPECT_EQ(JumpsDative(20000), QStringLiteral("20.000 Sprüngen"));
+    // Four digits stand without a group separator.
+    EXPECT_EQ(JumpsDative(9999), QStringLiteral("9999 Sprüngen"));
+    EXPECT_EQ(DecimalNumber(1234.56, 1), QStringLiteral("1234,6"));
+    EXPECT_EQ(DecimalNumber(-12345.6, 1), QStringLiteral("-12.345,6"));
 }
 
 TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
