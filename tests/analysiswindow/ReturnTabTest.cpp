@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/ReturnTab.h"
 #include "analysiswindow/ChartPanel.h"
+#include "analysiswindow/Export.h"
 #include "analysiswindow/Texts.h"
 
 #include "analysis/RunRecord.h"
@@ -11,6 +12,7 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QLabel>
 #include <QLogValueAxis>
@@ -220,6 +222,8 @@ TEST_F(ReturnTabTest, TheReplayCommandHoldsSeedAndFleas) {
     QApplication::clipboard()->clear();
     QTest::mouseClick(tab->findChild<QPushButton*>(QStringLiteral("CopySeed")), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), command);
+    // An exported plot names the run too.
+    EXPECT_EQ(ExportCaption(*tab->panel()->view()), RunCaption(1000, 200, 72522063));
 }
 
 } // namespace
