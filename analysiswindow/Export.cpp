@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/Export.h"
 
-#include "analysis/Csv.h"
+#include "analysiswindow/Texts.h"
 #include "controls/ErrorDisplay.h"
+
+#include "analysis/Csv.h"
+#include "analysis/Ensemble.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -42,24 +46,83 @@ void Commit(QSaveFile& file) {
     }
 }
 
-// The chart as the view shows it, drawn onto `painter` over `target`.
-void RenderChart(const QChartView& view, QPainter& painter, const QRectF& target) {
-    QChart* chart = view.chart();
-    chart->scene()->render(&painter, target, chart->sceneBoundingRect());
+// The property of a chart view that holds its caption.
+constexpr char CaptionProperty[] = "exportCaption";
+
+// The figure of a chart: the chart as the view shows it, on white, with
+// its caption below it.
+class Figure {
+public:
+    explicit Figure(const QChartView& view)
+        : view_(view), chart_(view.chart()->size()), caption_(ExportCaption(view)),
+          font_(view.font()) {
+        if (!caption_.isEmpty()) {
+            const QRectF room(Margin, chart_.height(), chart_.width() - 2 * Margin, 1e6);
+            captionRect_ = QFontMetricsF(font_).boundingRect(room, Qt::TextWordWrap, caption_);
+            captionRect_.setWidth(room.width());
+            captionHeight_ = captionRect_.height() + Margin;
+        }
+    }
+    QSizeF size() const { return {chart_.width(), chart_.height() + captionHeight_}; }
+    QString caption() const { return caption_; }
+    void paint(QPainter& painter) const {
+        painter.fillRect(QRectF(QPointF(), size()), Qt::white);
+        QChart* chart = view_.chart();
+        chart->scene()->render(&painter, QRectF(QPointF(), chart_), chart->sceneBoundingRect());
+        if (!caption_.isEmpty()) {
+            painter.setFont(font_);
+            painter.setPen(Qt::black);
+            painter.drawText(captionRect_, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                             caption_);
+        }
+    }
+
+private:
+    static constexpr qreal Margin = 8;
+    const QChartView& view_;
+    QSizeF chart_;
+    QString caption_;
+    QFont font_;
+    QRectF captionRect_;
+    qreal captionHeight_ = 0;
+};
+
+// The folder the save dialogs start in, once one was chosen.
+QString& RememberedFolder() {
+    static QString folder;
+    return folder;
 }
 
 } // namespace
 
+void SetExportCaption(QChartView& view, const QString& caption) {
+    view.setProperty(CaptionProperty, caption);
+}
+
+QString ExportCaption(const QChartView& view) {
+    return view.property(CaptionProperty).toString();
+}
+
+QString RunCaption(int fleas, std::uint64_t jumps, std::uint32_t seed) {
+    return QStringLiteral("N = %1, %2, Startwert %3")
+        .arg(QString::number(fleas), JumpsText(jumps), QString::number(seed));
+}
+
+QString EnsembleCaption(const EnsembleSettings& settings) {
+    return QStringLiteral("N = %1, M = %2 Läufe, T = %3, Startwert %4")
+        .arg(QString::number(settings.fleas), WholeNumber(settings.runs), JumpsText(settings.jumps),
+             QString::number(settings.seed));
+}
+
 void SaveChartPng(const QChartView& view, const QString& path) {
-    const QSizeF size = view.chart()->size();
+    const Figure figure(view);
     const qreal ratio = view.devicePixelRatioF();
-    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((figure.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        RenderChart(view, painter, QRectF(QPointF(), size));
+        figure.paint(painter);
     }
     QSaveFile file(path);
     Open(file);
@@ -72,22 +135,31 @@ void SaveChartPng(const QChartView& view, const QString& path) {
 }
 
 void SaveChartSvg(const QChartView& view, const QString& path) {
-    const QSizeF size = view.chart()->size();
+    const Figure figure(view);
     QSaveFile file(path);
     Open(file);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(size.toSize());
-    svg.setViewBox(QRectF(QPointF(), size));
-    svg.setTitle(view.chart()->title().isEmpty() ? view.accessibleName() : view.chart()->title());
-    svg.setDescription(view.accessibleDescription());
+    svg.setSize(figure.size().toSize());
+    svg.setViewBox(QRectF(QPointF(), figure.size()));
+    const QString title =
+        view.chart()->title().isEmpty() ? view.accessibleName() : view.chart()->title();
+    QStringList description;
+    for (const QString& part : {figure.caption(), view.accessibleDescription()}) {
+        if (!part.isEmpty()) {
+            description << part;
+        }
+    }
+    // The generator writes title and description into the XML as they are.
+    svg.setTitle(title.toHtmlEscaped());
+    svg.setDescription(description.join(QStringLiteral(". ")).toHtmlEscaped());
     {
         QPainter painter;
         if (!painter.begin(&svg)) {
             file.cancelWriting();
             Fail(path, QStringLiteral("SVG nicht begonnen"));
         }
-        RenderChart(view, painter, QRectF(QPointF(), size));
+        figure.paint(painter);
     }
     Commit(file);
 }
@@ -119,11 +191,26 @@ bool SaveRunCsv(const QString& path, int fleas, std::uint64_t jumps, std::uint32
     return true;
 }
 
+QString SaveFolder() {
+    const QString& remembered = RememberedFolder();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
+        return remembered;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents;
+    }
+    return QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& folder) {
+    RememberedFolder() = folder;
+}
+
 void AskSaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                      const QString& filter, const QString& suffix,
                      const std::function<void(const QString& path)>& save) {
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    auto* dialog = new QFileDialog(parent, caption, QDir(folder).filePath(fileName), filter);
+    auto* dialog = new QFileDialog(parent, caption, QDir(SaveFolder()).filePath(fileName), filter);
     dialog->setObjectName(QStringLiteral("SaveDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -131,7 +218,7 @@ void AskSaveFileName(QWidget* parent, const QString& caption, const QString& fil
     dialog->setDefaultSuffix(suffix);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      ErrorDisplay::Guard([save](const QString& path) {
-                         folder = QFileInfo(path).absolutePath();
+                         RememberSaveFolder(QFileInfo(path).absolutePath());
                          save(path);
                      }));
     dialog->open();

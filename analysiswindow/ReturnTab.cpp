@@ -2,10 +2,8 @@
 #include "analysiswindow/ReturnTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "controls/ErrorDisplay.h"
-#include "controls/Label.h"
-#include "controls/ShapedWordsDelegate.h"
 #include "analysiswindow/Texts.h"
+#include "controls/ErrorDisplay.h"
 
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
@@ -14,7 +12,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,16 +45,50 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
     }
 }
 
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+// The run's mean time between two visits of split k, or 0 before its
+// first return.
+double ObservedMean(const RunRecord& r, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    return r.Returns()[i] > 0
+               ? static_cast<double>(r.ReturnLengthSum()[i]) / static_cast<double>(r.Returns()[i])
+               : 0.0;
+}
+
+std::uint64_t JumpsAfterBurnIn(const RunRecord& r) {
+    return r.Jumps() > r.BurnIn() ? r.Jumps() - r.BurnIn() : 0;
+}
+
 } // namespace
 
-QString ReturnTab::ReplayCommand(std::uint32_t seed) {
-    return QStringLiteral("kormelauf --seed %1").arg(seed);
+QString ReturnTab::ReplayCommand(std::uint32_t seed, int fleas) {
+    return QStringLiteral("kormelauf --seed %1 --fleas %2").arg(seed).arg(fleas);
+}
+
+ReturnTab::Splits ReturnTab::PlottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn) {
+    // Kac's time falls from both ends to the middle: the splits that fit
+    // are one stretch around N/2.
+    Splits splits{fleas + 1, -1};
+    for (int k = 0; k <= fleas; ++k) {
+        if (KacReturnTime(fleas, k).value * PlottedReturns <=
+            static_cast<double>(jumpsAfterBurnIn)) {
+            splits.first = std::min(splits.first, k);
+            splits.last = k;
+        }
+    }
+    return splits;
 }
 
 ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWidget* parent)
     : RunTab(record, parent), pace_(std::move(pace)), table_(new QTableWidget(3, ColumnCount)),
-      relaxation_(new QLabel), firstEven_(LiveLine("FirstEven")), seed_(new QLabel),
-      copy_(new QPushButton(QStringLiteral("Befehl zum Wiederholen kopieren"))),
+      relaxation_(new QLabel), firstEven_(new QLabel), seed_(new QLabel),
+      copy_(new QPushButton(QStringLiteral("Befehl zum Wiederholen &kopieren"))),
+      plotNote_(new QLabel),
       panel_(new ChartPanel(QStringLiteral("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
                                            "nach Kac und in diesem Lauf"),
                             QStringLiteral("kormelauf-wiederkehr"))),
@@ -75,85 +106,86 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
-    // The figures of a row change with every frame: their cells repaint
-    // from the glyphs of their words, and shape only the new ones.
-    table_->setItemDelegate(new ShapedWordsDelegate(table_));
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A fixed height for the header and the three rows: new figures in the
-    // cells then repaint them and lay out nothing.
+    // The header and the three rows, no more and no less.
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() +
                            3 * table_->verticalHeader()->defaultSectionSize() +
                            2 * table_->frameWidth());
 
-    for (QLabel* label : {relaxation_, seed_}) {
+    for (QLabel* label : {relaxation_, firstEven_, seed_, plotNote_}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     relaxation_->setObjectName(QStringLiteral("Relaxation"));
+    firstEven_->setObjectName(QStringLiteral("FirstEven"));
     seed_->setObjectName(QStringLiteral("Seed"));
+    plotNote_->setObjectName(QStringLiteral("PlotNote"));
     copy_->setObjectName(QStringLiteral("CopySeed"));
     copy_->setToolTip(QStringLiteral("Kopiert den Befehl, der diesen Lauf im Hauptfenster genau "
                                      "so wieder ablaufen lässt"));
-    connect(copy_, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(ReplayCommand(this->record().Seed())); });
+    connect(copy_, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(
+            ReplayCommand(this->record().Seed(), this->record().Fleas()));
+    });
 
     QChart* chart = panel_->chart();
-    chart->setTitle(QStringLiteral("Mittlere Wiederkehrzeit je Aufteilung"));
+    chart->setTitle(QStringLiteral("Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     y_ = new QLogValueAxis;
     y_->setTitleText(QStringLiteral("Sprünge (logarithmisch)"));
     y_->setBase(10);
-    y_->setLabelFormat(QStringLiteral("%.0e"));
+    y_->setLabelFormat(QStringLiteral("%.0f"));
+    y_->setMinorTickCount(-1);
     chart->addAxis(y_, Qt::AlignLeft);
     ThinAxisLines(y_);
     kac_ = AddLine(chart, QStringLiteral("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
     kac_->setObjectName(QStringLiteral("Kac"));
+    kac_->setPointsVisible(true);
     observed_ = new QScatterSeries;
     observed_->setObjectName(QStringLiteral("Observed"));
     observed_->setName(QStringLiteral("Dieser Lauf: mittlere Zeit zwischen zwei Besuchen"));
     observed_->setColor(LeftColour);
     observed_->setBorderColor(LeftColour);
-    observed_->setMarkerSize(7);
+    observed_->setMarkerSize(8);
     chart->addSeries(observed_);
     observed_->attachAxis(x_);
     observed_->attachAxis(y_);
     const auto tip = [this](const QPointF& point) {
         const RunRecord& r = this->record();
         const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, r.Fleas());
-        const auto i = static_cast<std::size_t>(k);
-        const std::uint64_t returns = r.Returns()[i];
+        const std::uint64_t returns = r.Returns()[static_cast<std::size_t>(k)];
         QString text = QStringLiteral("%1 links: nach Kac im Mittel %2")
                            .arg(QString::number(k), JumpsText(KacReturnTime(r.Fleas(), k)));
         if (returns > 0) {
             text += QStringLiteral("; in diesem Lauf %1 Rückkehren, im Mittel nach %2")
-                        .arg(WholeNumber(returns),
-                             JumpsDative(static_cast<std::uint64_t>(
-                                 std::llround(static_cast<double>(r.ReturnLengthSum()[i]) /
-                                              static_cast<double>(returns)))));
+                        .arg(WholeNumber(returns), JumpsText(AsDecimalPower(ObservedMean(r, k))));
         }
         return text;
     };
-    panel_->view()->setToolTip(
-        QStringLiteral("Kacs Zeit ist die mittlere Wiederkehrzeit im Gleichgewicht. Aufteilungen, "
-                       "die der Lauf nur auf dem Weg dorthin besucht hat, kehren in ihm rasch "
-                       "wieder: Ihre Punkte liegen weit unter der Kurve."));
     SetPointTips(kac_, tip);
     SetPointTips(observed_, tip);
-
     panel_->view()->setAccessibleDescription(QStringLiteral(
-        "Logarithmisch aufgetragen, je Zahl k von Flöhen links: schwarz die mittlere "
-        "Wiederkehrzeit nach Kac, blaue Punkte die mittlere Zeit zwischen zwei "
-        "Besuchen in diesem Lauf."));
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(seed_, 1);
-    seedRow->addWidget(copy_);
+        "Logarithmisch aufgetragen, je Zahl k von Flöhen links, für die Aufteilungen, zu denen "
+        "der Lauf oft genug zurückkehren sollte: schwarz die mittlere Wiederkehrzeit nach Kac, "
+        "blaue Punkte die mittlere Zeit zwischen zwei Besuchen in diesem Lauf."));
+
+    // The texts on the left, the plot on the right: at the window's smallest
+    // size the plot keeps the height it needs beside the table.
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(relaxation_);
+    texts->addWidget(firstEven_);
+    texts->addWidget(seed_);
+    texts->addWidget(copy_, 0, Qt::AlignLeft);
+    texts->addWidget(plotNote_);
+    texts->addStretch();
+    auto* below = new QHBoxLayout;
+    below->addLayout(texts, 1);
+    below->addWidget(panel_, 2);
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(table_);
-    layout->addWidget(relaxation_);
-    layout->addWidget(firstEven_);
-    layout->addLayout(seedRow);
-    layout->addWidget(panel_, 1);
+    layout->addLayout(below, 1);
 }
 
 void ReturnTab::WriteTable() {
@@ -184,18 +216,46 @@ void ReturnTab::WriteTable() {
     };
     for (int row = 0; row < 3; ++row) {
         const int k = rows[row].k;
-        const auto i = static_cast<std::size_t>(k);
         const DecimalPower kac = KacReturnTime(n, k);
-        const std::uint64_t returns = r.Returns()[i];
+        const std::uint64_t returns = r.Returns()[static_cast<std::size_t>(k)];
         SetCell(table_, row, SplitColumn, rows[row].name);
         SetCell(table_, row, KacColumn, JumpsText(kac));
         SetCell(table_, row, TimeColumn, DurationText(kac, perSecond));
         SetCell(table_, row, ReturnsColumn, WholeNumber(returns));
         SetCell(table_, row, ObservedColumn,
-                returns > 0 ? JumpsText(AsDecimalPower(static_cast<double>(r.ReturnLengthSum()[i]) /
-                                                       static_cast<double>(returns)))
-                            : QStringLiteral("–"));
+                returns > 0 ? JumpsText(AsDecimalPower(ObservedMean(r, k))) : QStringLiteral("–"));
     }
+
+    const std::int64_t reached = r.FirstVisit(even);
+    const QString observed =
+        reached >= 0
+            ? QStringLiteral("in diesem Lauf nach %1")
+                  .arg(JumpsDative(static_cast<std::uint64_t>(reached)))
+            : QStringLiteral("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
+    SetText(firstEven_,
+            QStringLiteral("Erstes Erreichen von %1 links: erwartet nach %2 "
+                           "Sprüngen, %3.")
+                .arg(QString::number(even), DecimalNumber(ExpectedFirstEvenTime(n), 1), observed));
+
+    const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
+    QString note;
+    if (splits.first <= splits.last) {
+        note = QStringLiteral("Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der "
+                              "Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal "
+                              "zurückgekehrt sein sollte.")
+                   .arg(QString::number(splits.first), QString::number(splits.last),
+                        JumpsDative(r.BurnIn()), QString::number(PlottedReturns));
+    } else {
+        // The middle comes first, after PlottedReturns of its Kac times.
+        const double needed =
+            static_cast<double>(r.BurnIn()) + PlottedReturns * KacReturnTime(n, even).value;
+        note = QStringLiteral("Das Diagramm vergleicht die Aufteilungen, zu denen der Lauf nach "
+                              "der Einlaufzeit von %1 nach Kac mindestens %2-mal zurückgekehrt "
+                              "sein sollte: ab etwa %3.")
+                   .arg(JumpsDative(r.BurnIn()), QString::number(PlottedReturns),
+                        JumpsDative(static_cast<std::uint64_t>(std::ceil(needed))));
+    }
+    SetText(plotNote_, note);
 }
 
 void ReturnTab::draw() {
@@ -204,58 +264,57 @@ void ReturnTab::draw() {
     }
     const RunRecord& r = record();
     const int n = r.Fleas();
-    const int even = n / 2;
+    SetText(relaxation_,
+            QStringLiteral("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der "
+                           "Abstand des Erwartungswerts von N/2 auf den e-ten Teil.")
+                .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
+    SetText(seed_, QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal: %2")
+                       .arg(QString::number(r.Seed()), ReplayCommand(r.Seed(), n)));
+    DrawPlot();
+}
 
-    relaxation_->setText(QStringLiteral("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit "
-                                        "schrumpft der Abstand des Erwartungswerts von N/2 auf den "
-                                        "e-ten Teil.")
-                             .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
-    const std::int64_t reached = r.FirstVisit(even);
-    const QString expected =
-        DecimalNumber(ExpectedFirstEvenTime(n), 1) + QStringLiteral(" Sprüngen");
-    const QString observed =
-        reached >= 0
-            ? QStringLiteral("in diesem Lauf nach %1")
-                  .arg(JumpsDative(static_cast<std::uint64_t>(reached)))
-            : QStringLiteral("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
-    firstEven_->setText(QStringLiteral("Erstes Erreichen von %1 links: erwartet nach %2, %3.")
-                            .arg(QString::number(even), expected, observed));
-    seed_->setText(QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal: %2")
-                       .arg(QString::number(r.Seed()), ReplayCommand(r.Seed())));
-
-    // The plot: Kac's curve once per number of fleas, the run's returns each time.
-    if (plottedFleas_ != n) {
+void ReturnTab::DrawPlot() {
+    const RunRecord& r = record();
+    const int n = r.Fleas();
+    const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
+    QList<QPointF> observed;
+    for (int k = splits.first; k <= splits.last; ++k) {
+        if (const double mean = ObservedMean(r, k); mean > 0) {
+            observed.append({static_cast<double>(k), mean});
+        }
+    }
+    // Kac's curve and the axes change with the splits shown, the run's
+    // points with each return.
+    if (plottedFleas_ != n || splits.first != plotted_.first || splits.last != plotted_.last) {
         plottedFleas_ = n;
+        plotted_ = splits;
         QList<QPointF> kac;
-        double top = 1;
-        for (int k = 0; k <= n; ++k) {
-            const DecimalPower value = KacReturnTime(n, k);
-            kac.append({static_cast<double>(k), value.value});
-            top = std::max(top, value.value);
+        for (int k = splits.first; k <= splits.last; ++k) {
+            kac.append({static_cast<double>(k), KacReturnTime(n, k).value});
         }
+        // Clear the points first: no layout of the old ones on the new axes.
+        observed_->clear();
         kac_->replace(kac);
-        SetRoundRange(x_, 0, n, std::min(n + 1, 11));
-        // A tick every `step` decades, a round number of them, eight ticks or
-        // fewer: 2^1000 / C(1000, 0) spans 301 decades.
-        const int decades = static_cast<int>(std::ceil(std::log10(top))) + (n < 6 ? 1 : 0);
-        int step = 1;
-        for (int round : {1, 2, 5, 10, 20, 25, 50, 100}) {
-            step = round;
-            if (decades <= 8 * round) {
-                break;
-            }
-        }
-        y_->setBase(std::pow(10.0, step));
-        y_->setRange(1, std::pow(10.0, decades));
+        const bool any = splits.first <= splits.last;
+        const double low = any ? splits.first - 0.5 : n / 2 - 1.5;
+        const double high = any ? splits.last + 0.5 : n / 2 + 1.5;
+        SetRoundRange(x_, low, high, std::min(static_cast<int>(high - low) + 1, 11));
     }
-    QList<QPointF> observedPoints;
-    for (int k = 0; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (r.Returns()[i] > 0) {
-            observedPoints.append(
-                {static_cast<double>(k), static_cast<double>(r.ReturnLengthSum()[i]) /
-                                             static_cast<double>(r.Returns()[i])});
+    // Decades that hold Kac's times and the run's means: the middle's Kac
+    // time is at least 2 and a return takes at least 2 jumps.
+    double bottom = HUGE_VAL, top = 0;
+    for (const QList<QPointF>& points : {kac_->points(), observed}) {
+        for (const QPointF& p : points) {
+            bottom = std::min(bottom, p.y());
+            top = std::max(top, p.y());
         }
     }
-    ReplaceVisibly(observed_, observedPoints, observed_);
+    const double from = top > 0 ? std::pow(10.0, std::floor(std::log10(bottom))) : 1.0;
+    const double to =
+        top > 0 ? std::pow(10.0, std::max(std::ceil(std::log10(top)), std::log10(from) + 1))
+                : 100.0;
+    if (y_->min() != from || y_->max() != to) {
+        y_->setRange(from, to);
+    }
+    ReplacePoints(observed_, observed);
 }

@@ -9,7 +9,6 @@
 #include <functional>
 
 class ChartPanel;
-class Label;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -21,7 +20,9 @@ class QValueAxis;
 // "Wiederkehr": Kac's mean return time for the start split, the even split
 // and the current split, in jumps and in time at the window's pace, against
 // the returns of this run; the relaxation time; the first time to the even
-// split, expected and in this run; the run's seed, to replay it.
+// split, expected and in this run; the run's seed, to replay it. The plot
+// holds the run's mean return times against Kac's where the run can show
+// them: at the splits it should have come back to often enough.
 class ReturnTab : public RunTab {
     Q_OBJECT
 
@@ -31,28 +32,41 @@ public:
     ChartPanel* panel() const { return panel_; }
     QTableWidget* table() const { return table_; }
 
-    // The command that replays the run: "kormelauf --seed S".
-    static QString ReplayCommand(std::uint32_t seed);
+    // The command that replays the run: "kormelauf --seed S --fleas N".
+    static QString ReplayCommand(std::uint32_t seed, int fleas);
+
+    // The returns to a split that the run, after its burn-in, should have
+    // made before the plot compares their mean with Kac's.
+    static constexpr int PlottedReturns = 10;
+    // The splits k in [first, last] whose Kac time fits PlottedReturns
+    // times into the jumps after the burn-in; first > last where none does.
+    struct Splits {
+        int first, last;
+    };
+    static Splits PlottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn);
 
 protected:
     void draw() override;
 
 private:
-    // The figures of the table, from the record as it is now.
+    // The figures of the table and the texts, from the record as it is now.
     void WriteTable();
+    void DrawPlot();
 
     std::function<double()> pace_;
     QTableWidget* table_;
     QLabel* relaxation_;
-    Label* firstEven_;
+    QLabel* firstEven_;
     QLabel* seed_;
     QPushButton* copy_;
+    QLabel* plotNote_;
     ChartPanel* panel_;
     QValueAxis* x_;
     QLogValueAxis* y_;
     QLineSeries* kac_;
     QScatterSeries* observed_;
     int plottedFleas_ = 0;
+    Splits plotted_{1, 0};
     // The table's figures change as often as the run's texts.
     Holdback tableHoldback_;
 };

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/RunTab.h"
 
+#include "analysiswindow/Export.h"
+
 #include "analysis/RunRecord.h"
 
+#include <QChartView>
 #include <QLabel>
 
 QString NoRunText() {
@@ -29,4 +32,9 @@ void RunTab::refresh() {
     }
     setCurrentWidget(content_);
     draw();
+    // An exported plot says which run it shows, and how far.
+    const QString caption = RunCaption(record_.Fleas(), record_.Jumps(), record_.Seed());
+    for (QChartView* view : content_->findChildren<QChartView*>()) {
+        SetExportCaption(*view, caption);
+    }
 }

@@ -45,12 +45,32 @@ DecimalPower AsDecimalPower(double value) {
     return {mantissa, exponent, value};
 }
 
+QLocale NumberLocale() {
+    return QLocale().decimalPoint() == QLatin1String(",")
+               ? QLocale(QLocale::German, QLocale::Germany)
+               : QLocale(QLocale::German, QLocale::Switzerland);
+}
+
+namespace {
+
+// Grouped from five digits on, as German typesetting has it: "1000",
+// "10.000".
+QLocale LocaleFor(double value) {
+    QLocale locale = NumberLocale();
+    if (std::fabs(value) < 10000) {
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    }
+    return locale;
+}
+
+} // namespace
+
 QString WholeNumber(std::uint64_t value) {
-    return QLocale().toString(static_cast<qulonglong>(value));
+    return LocaleFor(static_cast<double>(value)).toString(static_cast<qulonglong>(value));
 }
 
 QString DecimalNumber(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
+    return LocaleFor(value).toString(value, 'f', decimals);
 }
 
 QString PowerOfTen(int exponent) {

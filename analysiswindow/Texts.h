@@ -3,19 +3,27 @@
 
 #include "analysis/Theory.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
 
-// The analysis window's numbers as German text, with the digits, decimal
-// separator and grouping of the default locale (as the main window's).
+// The analysis window's numbers as German text, in NumberLocale().
+
+// The locale of every number the analysis window shows, in its texts, its
+// spin boxes and on its axes. The texts are German, so the numbers are
+// German too, with the decimal separator of the regional settings, as the
+// main window writes it: a comma gives "12.098,5" (Germany), a full stop
+// gives "12’098.5" (Switzerland). The grouping never reads as a decimal
+// point, as "12,098" would to a German reader.
+QLocale NumberLocale();
 
 // A positive double as mantissa and exponent.
 DecimalPower AsDecimalPower(double value);
 
-// A whole number: "1.048.576" (German grouping).
+// A whole number: "1.048.576", and "1000": grouped from five digits on.
 QString WholeNumber(std::uint64_t value);
-// A number with `decimals` places: "9,49".
+// A number with `decimals` places: "9,49", "1234,5", "12.345,6".
 QString DecimalNumber(double value, int decimals);
 // A number with `digits` significant digits, written out up to `largest`
 // and as a power of ten beyond: "3,1·10²⁹⁰".

@@ -93,25 +93,6 @@ std::map<int, double> BarHeights(const QList<QPointF>& points) {
     return heights;
 }
 
-// Per split, the returns to it within the series and their total length.
-struct Returns {
-    std::vector<std::uint64_t> count, length;
-};
-Returns CountReturns(const std::vector<int>& left, int fleas) {
-    Returns r{std::vector<std::uint64_t>(static_cast<std::size_t>(fleas) + 1),
-              std::vector<std::uint64_t>(static_cast<std::size_t>(fleas) + 1)};
-    std::vector<std::int64_t> last(static_cast<std::size_t>(fleas) + 1, -1);
-    for (std::size_t t = 0; t < left.size(); ++t) {
-        const auto k = static_cast<std::size_t>(left[t]);
-        if (last[k] >= 0) {
-            ++r.count[k];
-            r.length[k] += t - static_cast<std::size_t>(last[k]);
-        }
-        last[k] = static_cast<std::int64_t>(t);
-    }
-    return r;
-}
-
 class AnalysisWindowTest : public AnalysisFixture {
 public:
     // The points of the window's plots, drawn for the tab at `index`.
@@ -272,55 +253,7 @@ TEST_F(AnalysisWindowTest, EachPlotHoldsTheReplayedRunAndItsTheory) {
         FindSeries(window->entropyTab()->panel(), "Maximum")->points(),
         (QList<QPointF>{{0, MaxEntropy(fleas)}, {static_cast<double>(jumps), MaxEntropy(fleas)}}));
 
-    // Wiederkehr: Kac's times against the returns of this run.
-    Show(window, 3);
-    const Returns returns = CountReturns(left, fleas);
-    QTableWidget* table = window->returnTab()->table();
-    const int rows[] = {0, fleas / 2, left.back()};
-    for (int row = 0; row < 3; ++row) {
-        SCOPED_TRACE(row);
-        const auto k = static_cast<std::size_t>(rows[row]);
-        const DecimalPower kac = KacReturnTime(fleas, rows[row]);
-        EXPECT_TRUE(
-            table->item(row, 0)->text().contains(QStringLiteral(": %1 links").arg(rows[row])));
-        EXPECT_EQ(table->item(row, 1)->text(), JumpsText(kac));
-        EXPECT_EQ(table->item(row, 2)->text(), DurationText(kac, pace));
-        EXPECT_EQ(table->item(row, 3)->text(), WholeNumber(returns.count[k]));
-        EXPECT_EQ(table->item(row, 4)->text(),
-                  returns.count[k] > 0
-                      ? JumpsText(AsDecimalPower(static_cast<double>(returns.length[k]) /
-                                                 static_cast<double>(returns.count[k])))
-                      : QStringLiteral("–"));
-    }
-    const QList<QPointF> kacPoints = FindSeries(window->returnTab()->panel(), "Kac")->points();
-    ASSERT_EQ(kacPoints.size(), fleas + 1);
-    for (int k = 0; k <= fleas; ++k) {
-        EXPECT_EQ(kacPoints[k], QPointF(k, KacReturnTime(fleas, k).value));
-    }
-    QList<QPointF> observed;
-    for (int k = 0; k <= fleas; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (returns.count[i] > 0) {
-            observed.append({static_cast<double>(k), static_cast<double>(returns.length[i]) /
-                                                         static_cast<double>(returns.count[i])});
-        }
-    }
-    EXPECT_EQ(FindSeries(window->returnTab()->panel(), "Observed")->points(), observed);
-    const auto firstEven = std::find(left.begin(), left.end(), fleas / 2) - left.begin();
-    EXPECT_EQ(
-        window->returnTab()->findChild<::Label*>(QStringLiteral("FirstEven"))->text(),
-        QStringLiteral(
-            "Erstes Erreichen von 10 links: erwartet nach %1 Sprüngen, in diesem Lauf nach %2.")
-            .arg(DecimalNumber(ExpectedFirstEvenTime(fleas), 1),
-                 JumpsDative(static_cast<std::uint64_t>(firstEven))));
-    EXPECT_TRUE(window->returnTab()
-                    ->findChild<QLabel*>(QStringLiteral("Seed"))
-                    ->text()
-                    .contains(QStringLiteral("kormelauf --seed 0")));
-    QApplication::clipboard()->clear();
-    QTest::mouseClick(window->returnTab()->findChild<QPushButton*>(QStringLiteral("CopySeed")),
-                      Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kormelauf --seed 0"));
+    // Wiederkehr: tests/analysiswindow/ReturnTabTest.cpp.
     EXPECT_TRUE(errors.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "analysiswindow/Export.h"
 #include "analysiswindow/ReturnTab.h"
 
+#include "analysis/Ensemble.h"
 #include "analysis/RunRecord.h"
 
 #include <QApplication>
@@ -13,10 +14,13 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QValueAxis>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <stdexcept>
@@ -98,6 +102,120 @@ TEST_F(ChartFixture, SvgIsTheSamePlotAsVectors) {
     renderer.render(&painter);
     painter.end();
     EXPECT_GT(BluePixels(image), 100);
+}
+
+// The text of the first element `name` of an XML document.
+QString ElementText(const QByteArray& xml, const QString& name) {
+    QXmlStreamReader reader(xml);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == name) {
+            return reader.readElementText();
+        }
+        if (!reader.isStartElement()) {
+            reader.readNext();
+        }
+    }
+    return {};
+}
+
+// Runs `program` on `arguments`: its exit code, or -1 when it did not run.
+int RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    if (output != nullptr) {
+        *output = QString::fromUtf8(process.readAllStandardError());
+    }
+    return process.exitCode();
+}
+
+TEST_F(ChartFixture, SvgIsValidXmlWhateverItsTextsHold) {
+    const QString awkward = QStringLiteral("|z| < 2 & \"fast\" 'immer' > 1");
+    panel->chart()->setTitle(QStringLiteral("Titel: ") + awkward);
+    panel->chart()->axes(Qt::Horizontal)[0]->setTitleText(awkward);
+    panel->view()->setAccessibleDescription(QStringLiteral("Beschreibung: ") + awkward);
+    SetExportCaption(*panel->view(), QStringLiteral("Bildunterschrift: ") + awkward);
+    const QString path = Path("plot.svg");
+    SaveChartSvg(*panel->view(), path);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(ElementText(svg, QStringLiteral("title")), QStringLiteral("Titel: ") + awkward);
+    const QString description = ElementText(svg, QStringLiteral("desc"));
+    EXPECT_TRUE(description.contains(QStringLiteral("Bildunterschrift: ") + awkward))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Beschreibung: ") + awkward));
+
+    // The tools a user would open it with take it.
+    QString complaint;
+    EXPECT_EQ(RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &complaint), 0)
+        << "xmllint (Debian: libxml2-utils): " << complaint.toStdString();
+    const QString png = Path("plot-rendered.png");
+    EXPECT_EQ(
+        RunTool(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, path}, &complaint), 0)
+        << "rsvg-convert (Debian: librsvg2-bin): " << complaint.toStdString();
+    QImage rendered;
+    ASSERT_TRUE(rendered.load(png, "PNG"));
+    EXPECT_GT(BluePixels(rendered), 100);
+}
+
+// The rows of `image` from `top` on that hold anything but white.
+int InkedRows(const QImage& image, int top) {
+    int rows = 0;
+    for (int y = top; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(ChartFixture, ExportsCarryTheirCaptionBelowThePlot) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const qreal ratio = panel->view()->devicePixelRatioF();
+    const int chartHeight = static_cast<int>(panel->chart()->size().height() * ratio);
+    SetExportCaption(*panel->view(), RunCaption(1000, 12098, 72522063));
+    EXPECT_EQ(ExportCaption(*panel->view()),
+              QStringLiteral("N = 1000, 12.098 Sprünge, Startwert 72522063"));
+
+    const QString png = Path("plot.png");
+    SaveChartPng(*panel->view(), png);
+    QImage image;
+    ASSERT_TRUE(image.load(png, "PNG"));
+    EXPECT_EQ(image.width(), static_cast<int>(panel->chart()->size().width() * ratio));
+    EXPECT_GT(image.height(), chartHeight);
+    EXPECT_GE(InkedRows(image, chartHeight), 5); // a line of text
+
+    const QString svg = Path("plot.svg");
+    SaveChartSvg(*panel->view(), svg);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(ElementText(content, QStringLiteral("desc"))
+                    .startsWith(QStringLiteral("N = 1000, 12.098 Sprünge, Startwert 72522063")));
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_GT(renderer.viewBoxF().height(), panel->chart()->size().height());
+
+    EnsembleSettings settings;
+    settings.fleas = 20;
+    settings.runs = 100000;
+    settings.jumps = 50;
+    settings.seed = 9;
+    EXPECT_EQ(EnsembleCaption(settings),
+              QStringLiteral("N = 20, M = 100.000 Läufe, T = 50 Sprünge, Startwert 9"));
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(ChartFixture, CsvIsTheRunReplayedFromItsSeed) {
@@ -204,6 +322,54 @@ TEST_F(ChartFixture, SaveIntoAnUnwritablePlaceShowsTheErrorBox) {
         QStringLiteral("„%1“ konnte nicht gespeichert werden: ").arg(path)))
         << errors[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Save dialogs start in the documents folder, else home, and then in the
+// folder last chosen while it exists.
+TEST_F(ChartFixture, SaveDialogsStartInDocumentsThenWhereTheLastFileWent) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QString newHome = Path("home");
+    ASSERT_TRUE(QDir().mkpath(newHome));
+    qputenv("HOME", QFile::encodeName(newHome));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(newHome + QStringLiteral("/.config")));
+    RememberSaveFolder({});
+    const auto startsIn = [this] {
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("SavePng")),
+                          Qt::LeftButton);
+        QFileDialog* dialog = SaveDialog();
+        EXPECT_NE(dialog, nullptr);
+        const QString start = dialog != nullptr ? dialog->directory().absolutePath() : QString();
+        if (dialog != nullptr) {
+            dialog->reject();
+        }
+        return start;
+    };
+
+    EXPECT_EQ(startsIn(), QDir(newHome).absolutePath()); // no documents folder yet
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(newHome)) << documents.toStdString();
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(startsIn(), QDir(documents).absolutePath());
+
+    // A file saved elsewhere: the next dialog starts there.
+    const QString elsewhere = Path("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("SaveSvg")), Qt::LeftButton);
+    QFileDialog* dialog = SaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(elsewhere + QStringLiteral("/plot.svg"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(QFile::exists(elsewhere + QStringLiteral("/plot.svg")));
+    EXPECT_EQ(startsIn(), QDir(elsewhere).absolutePath());
+    // Gone meanwhile: the documents folder again.
+    ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    EXPECT_EQ(startsIn(), QDir(documents).absolutePath());
+
+    RememberSaveFolder({});
+    qputenv("HOME", home);
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_TRUE(errors.empty());
 }
 
 class RunExport : public AnalysisFixture {};

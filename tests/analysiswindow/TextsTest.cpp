@@ -37,6 +37,10 @@ TEST_F(GermanTexts, JumpCounts) {
     }
     EXPECT_EQ(JumpsDative(1), QStringLiteral("1 Sprung"));
     EXPECT_EQ(JumpsDative(20000), QStringLiteral("20.000 Sprüngen"));
+    // Four digits stand without a group separator.
+    EXPECT_EQ(JumpsDative(9999), QStringLiteral("9999 Sprüngen"));
+    EXPECT_EQ(DecimalNumber(1234.56, 1), QStringLiteral("1234,6"));
+    EXPECT_EQ(DecimalNumber(-12345.6, 1), QStringLiteral("-12.345,6"));
 }
 
 TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
@@ -73,10 +77,33 @@ TEST_F(GermanTexts, ChiSquareAndPValues) {
     EXPECT_EQ(PowerOfTen(-12), QStringLiteral("10⁻¹²"));
 }
 
-TEST(CLocaleTexts, UseNoGroupingAndAFullStop) {
+// Under any regional settings the numbers are German, with the settings'
+// decimal separator, and no grouping that reads as a decimal point.
+// Under any regional settings the numbers are German, with the settings'
+// decimal separator, and no grouping that reads as a decimal point.
+TEST(RegionalTexts, KeepTheDecimalSeparatorAndGroupUnmistakably) {
+    struct Case {
+        const char* locale;
+        const char* jumps;
+        const char* duration;
+        const char* runs; // as the ensemble's spin box writes M
+    };
+    for (const Case& c : {
+             Case{"C", "12’098 Sprünge", "1.5 Minuten", "100’000"},
+             Case{"en_US", "12’098 Sprünge", "1.5 Minuten", "100’000"},
+             Case{"en_GB", "12’098 Sprünge", "1.5 Minuten", "100’000"},
+             Case{"de_DE", "12.098 Sprünge", "1,5 Minuten", "100.000"},
+             Case{"de_CH", "12’098 Sprünge", "1.5 Minuten", "100’000"},
+             Case{"fr_FR", "12.098 Sprünge", "1,5 Minuten", "100.000"},
+         }) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        EXPECT_EQ(NumberLocale().decimalPoint(), QLocale().decimalPoint());
+        EXPECT_EQ(JumpsText(12098), QString::fromUtf8(c.jumps));
+        EXPECT_EQ(DurationText(AsDecimalPower(90), 1), QString::fromUtf8(c.duration));
+        EXPECT_EQ(NumberLocale().toString(100000), QString::fromUtf8(c.runs));
+    }
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(JumpsText(AsDecimalPower(1048576)), QStringLiteral("1048576 Sprünge"));
-    EXPECT_EQ(DurationText(AsDecimalPower(90), 1), QStringLiteral("1.5 Minuten"));
 }
 
 } // namespace
