@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Ensemble.h"
 
+#include "analysis/FleaDraws.h"
 #include "simulation/FlohModell.h"
-#include "simulation/RandomGenerator.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -29,18 +30,15 @@ constexpr auto ReportInterval = std::chrono::milliseconds(30);
 
 __extension__ typedef unsigned __int128 Wide;
 
-struct Sum {
-    std::uint64_t left = 0;   // sum of L_t over runs
-    std::uint64_t square = 0; // sum of L_t^2 over runs
-};
+using Sum = EnsembleSums::Jump;
 
 // A flea's side; not a character type, so that writing it does not make the
 // compiler assume the sums changed.
 enum class Side : std::uint8_t { Right = 0, Left = 1 };
 
 struct RunState {
-    std::uint32_t seed;
-    std::int64_t left;
+    FleaDraws draws;
+    std::int64_t left = 0;
 };
 
 // What one thread counts for itself, on cache lines of its own.
@@ -50,21 +48,23 @@ struct alignas(64) Tally {
     std::uint64_t unreported = 0; // jumps not yet in the progress
 };
 
-// One run through `jumps` jumps, as FlohModell::Jump makes them, with the
-// left count kept as it changes instead of counted afresh: the same numbers.
-void Advance(RunState& run, Side* sides, std::uint32_t fleas, Sum* sums, std::uint64_t jumps) {
-    RandomGenerator generator;
-    generator.seed = run.seed;
+// One run through `jumps` jumps, the left count kept as it changes.
+void Advance(RunState& run, Side* sides, Sum* sums, std::uint64_t jumps) {
     std::int64_t left = run.left;
-    for (std::uint64_t j = 0; j < jumps; ++j) {
-        Side& side = sides[generator.Index(fleas)];
-        const std::int64_t step = side == Side::Left ? -1 : 1;
-        side = side == Side::Left ? Side::Right : Side::Left;
-        left += step;
-        sums[j].left += static_cast<std::uint64_t>(left);
-        sums[j].square += static_cast<std::uint64_t>(left * left);
+    for (std::uint64_t done = 0; done < jumps;) {
+        std::size_t count = 0;
+        const std::uint16_t* const fleas = run.draws.Next(jumps - done, count);
+        Sum* const at = sums + done;
+        for (std::size_t j = 0; j < count; ++j) {
+            Side& side = sides[fleas[j]];
+            const std::int64_t step = side == Side::Left ? -1 : 1;
+            side = side == Side::Left ? Side::Right : Side::Left;
+            left += step;
+            at[j].left += static_cast<std::uint64_t>(left);
+            at[j].square += static_cast<std::uint64_t>(left * left);
+        }
+        done += count;
     }
-    run.seed = generator.seed;
     run.left = left;
 }
 
@@ -113,7 +113,7 @@ public:
 
     void Stop() { stop_.store(true, std::memory_order_relaxed); }
     std::exception_ptr Error() const { return error_; }
-    const std::vector<Sum>& Sums() const { return sums_; }
+    std::vector<Sum>& Sums() { return sums_; }
 
 private:
     bool Stopped() const {
@@ -121,19 +121,17 @@ private:
                (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed));
     }
 
-    // Runs first..first+count-1 from the start to the end, piece by piece;
-    // false when stopped on the way.
+    // Runs first..first+count-1 (counted from settings_.firstRun) from the
+    // start to the end, piece by piece; false when stopped on the way.
     bool RunGroup(std::uint64_t first, std::size_t count, std::vector<Side>& sides,
                   std::vector<RunState>& runs, std::vector<Sum>& buffer, Tally& tally) {
         const auto fleas = static_cast<std::size_t>(settings_.fleas);
         const std::uint64_t jumps = settings_.jumps;
         std::fill(sides.begin(), sides.end(), Side::Right);
         for (std::size_t i = 0; i < count; ++i) {
-            // Run r starts r * T draws into the seed's stream.
-            RandomGenerator start;
-            start.seed = settings_.seed;
-            start.JumpAhead((first + i) * jumps);
-            runs[i] = {start.seed, 0};
+            runs[i].draws = FleaDraws(settings_.seed, settings_.firstRun + first + i,
+                                      static_cast<std::uint32_t>(fleas));
+            runs[i].left = 0;
         }
         for (std::uint64_t done = 0; done < jumps;) {
             if (Stopped()) {
@@ -142,8 +140,7 @@ private:
             const std::uint64_t length = std::min(Piece, jumps - done);
             std::fill(buffer.begin(), buffer.end(), Sum{});
             for (std::size_t i = 0; i < count; ++i) {
-                Advance(runs[i], sides.data() + i * fleas, static_cast<std::uint32_t>(fleas),
-                        buffer.data(), length);
+                Advance(runs[i], sides.data() + i * fleas, buffer.data(), length);
             }
             // Integer sums: the order in which the threads add cannot
             // change them.
@@ -212,13 +209,45 @@ void Check(const EnsembleSettings& s) {
     if (s.runs < 1) {
         throw std::invalid_argument("Ein Ensemble braucht mindestens einen Lauf.");
     }
+    if (std::uint64_t{s.firstRun} + s.runs > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::invalid_argument("Die Läufe eines Ensembles reichen bis höchstens 4294967294.");
+    }
 }
+
+// Joins the threads it holds when it goes, whatever happens.
+class Helpers {
+public:
+    explicit Helpers(Work& work) : work_(work) {}
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+    ~Helpers() {
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+    void Start(unsigned count, std::vector<Tally>& tallies) {
+        threads_.reserve(count);
+        try {
+            for (unsigned i = 1; i <= count; ++i) {
+                threads_.emplace_back([this, &tally = tallies[i]] { work_.Worker(tally); });
+            }
+        } catch (...) {
+            work_.Stop();
+            throw; // the threads started so far are joined on the way out
+        }
+    }
+
+private:
+    Work& work_;
+    std::vector<std::thread> threads_;
+};
 
 } // namespace
 
-EnsembleResult RunEnsemble(const EnsembleSettings& settings,
-                           const std::function<void(double)>& progress,
-                           const std::atomic<bool>* cancel) {
+std::optional<EnsembleSums> SumEnsemble(const EnsembleSettings& settings,
+                                        const std::function<void(double)>& progress,
+                                        const std::atomic<bool>* cancel) {
     Check(settings);
     unsigned threads =
         settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
@@ -233,54 +262,69 @@ EnsembleResult RunEnsemble(const EnsembleSettings& settings,
     Work work(settings, progress, cancel, threads);
     {
         // The calling thread works too; the others are joined before the
-        // sums are read, whatever happens.
-        std::vector<std::jthread> helpers;
-        helpers.reserve(threads - 1);
-        try {
-            for (unsigned i = 1; i < threads; ++i) {
-                helpers.emplace_back([&work, &tally = tallies[i]] { work.Worker(tally); });
-            }
-        } catch (...) {
-            work.Stop();
-            throw; // the jthreads join on the way out
-        }
+        // sums are read.
+        Helpers helpers(work);
+        helpers.Start(threads - 1, tallies);
         work.Worker(tallies[0]);
     }
     if (work.Error()) {
         std::rethrow_exception(work.Error());
     }
 
-    EnsembleResult result;
     std::uint64_t runsDone = 0;
     for (const Tally& tally : tallies) {
         runsDone += tally.runsDone;
     }
     if (runsDone < settings.runs) {
-        result.cancelled = true;
-        return result;
+        return std::nullopt;
     }
 
-    result.finalCounts.assign(splits, 0);
+    EnsembleSums sums;
+    sums.fleas = settings.fleas;
+    sums.jumps = settings.jumps;
+    sums.seed = settings.seed;
+    sums.firstRun = settings.firstRun;
+    sums.runs = settings.runs;
+    sums.perJump = std::move(work.Sums());
+    sums.finalCounts.assign(splits, 0);
     for (const Tally& tally : tallies) {
         for (std::size_t k = 0; k < splits; ++k) {
-            result.finalCounts[k] += tally.finalCounts[k];
+            sums.finalCounts[k] += tally.finalCounts[k];
         }
     }
-    const std::vector<Sum>& sums = work.Sums();
-    const Wide m = settings.runs;
-    const double runs = settings.runs;
-    result.mean.resize(sums.size());
-    result.variance.resize(sums.size());
-    for (std::size_t t = 0; t < sums.size(); ++t) {
-        const Sum s = sums[t];
+    return sums;
+}
+
+EnsembleResult ResultOf(const EnsembleSums& sums) {
+    EnsembleResult result;
+    result.finalCounts = sums.finalCounts;
+    const Wide m = sums.runs;
+    const auto runs = static_cast<double>(sums.runs);
+    result.mean.resize(sums.perJump.size());
+    result.variance.resize(sums.perJump.size());
+    for (std::size_t t = 0; t < sums.perJump.size(); ++t) {
+        const Sum s = sums.perJump[t];
         result.mean[t] = static_cast<double>(s.left) / runs;
         // (M sum L^2 - (sum L)^2) / (M (M - 1)), the numerator exact.
         const Wide spread = m * s.square - Wide{s.left} * s.left;
         const double numerator = (spread >> 64) == 0 // the common case, converted quickly
                                      ? static_cast<double>(static_cast<std::uint64_t>(spread))
                                      : static_cast<double>(spread);
-        result.variance[t] = settings.runs > 1 ? numerator / (runs * (runs - 1.0)) : 0.0;
+        result.variance[t] = sums.runs > 1 ? numerator / (runs * (runs - 1.0)) : 0.0;
     }
+    return result;
+}
+
+EnsembleResult RunEnsemble(const EnsembleSettings& settings,
+                           const std::function<void(double)>& progress,
+                           const std::atomic<bool>* cancel) {
+    const std::optional<EnsembleSums> sums = SumEnsemble(settings, progress, cancel);
+    if (!sums) {
+        EnsembleResult cancelled;
+        cancelled.cancelled = true;
+        return cancelled;
+    }
+    EnsembleResult result = ResultOf(*sums);
     if (progress) {
         progress(1.0);
     }

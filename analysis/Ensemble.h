@@ -4,17 +4,23 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
-// M independent runs of T jumps from the start, with the program's
-// generator: run r starts at stream position r * T of the seed (jump-ahead),
-// so the result is the same for any number of threads.
+// M independent runs of T jumps from the start. Run r draws its fleas from a
+// stream of its own (FleaDraws: Philox4x32-10 keyed by the seed, the run's
+// number as the stream), so an ensemble is a function of the seed, N, T and
+// M alone: the same for any number of threads, and for any split of its
+// runs into ranges computed apart and added up (shards).
 struct EnsembleSettings {
     int fleas = 20; // 2..1000
     std::uint64_t jumps = 1000;
     std::uint32_t runs = 100; // at least 1
     std::uint32_t seed = 0;
     unsigned threads = 0; // 0: every core
+    // The number of the first run: runs firstRun..firstRun+runs-1 of the
+    // ensemble; firstRun + runs at most 2^32 - 1.
+    std::uint32_t firstRun = 0;
 };
 
 struct EnsembleResult {
@@ -26,11 +32,27 @@ struct EnsembleResult {
     std::vector<std::uint64_t> finalCounts; // per k = 0..N: runs with L_T = k
 };
 
+// What a range of runs adds up to, in integers: all that an exact merge of
+// ranges needs.
+struct EnsembleSums {
+    struct Jump {
+        std::uint64_t left = 0;   // the sum of L_t over the runs
+        std::uint64_t square = 0; // the sum of L_t^2
+        bool operator==(const Jump&) const = default;
+    };
+    int fleas = 0;
+    std::uint64_t jumps = 0;
+    std::uint32_t seed = 0;
+    std::uint64_t firstRun = 0;
+    std::uint64_t runs = 0;
+    std::vector<Jump> perJump;              // t = 0..T
+    std::vector<std::uint64_t> finalCounts; // k = 0..N: runs with L_T = k
+};
+
 // Runs the ensemble on `settings.threads` threads (no more than there are
-// runs); each run draws its fleas as the model does from its seed, and the
-// per-jump sums are integers, so every thread count gives the same numbers.
-// Memory: 32 bytes a jump (the sums and the result) and some 100 KiB per
-// thread.
+// runs). The per-jump sums are integers, so every thread count gives the
+// same numbers. Memory: 32 bytes a jump (the sums and the result) and some
+// 100 KiB per thread.
 //
 // `progress` (from any of the threads, one call at a time, a few dozen times
 // a second at most, with the fraction done; 1 at the end) may be empty;
@@ -41,3 +63,12 @@ struct EnsembleResult {
 EnsembleResult RunEnsemble(const EnsembleSettings& settings,
                            const std::function<void(double)>& progress = {},
                            const std::atomic<bool>* cancel = nullptr);
+
+// The same work, runs firstRun..firstRun+runs-1, as integer sums; nothing
+// when cancelled.
+std::optional<EnsembleSums> SumEnsemble(const EnsembleSettings& settings,
+                                        const std::function<void(double)>& progress = {},
+                                        const std::atomic<bool>* cancel = nullptr);
+
+// The mean, variance and final counts of summed runs.
+EnsembleResult ResultOf(const EnsembleSums& sums);

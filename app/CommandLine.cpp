@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "controls/SpinEdit.h"
+#include "window/Borvendel.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -60,6 +64,42 @@ QString RangeMistake(const QString& option, const QString& value, std::uint64_t 
         .arg(option, value, QString::number(min), QString::number(max));
 }
 
+// The parser's own complaint in the program's voice: the option as it was
+// typed, with its dashes, in the program's quotes.
+QString ParserMistake(const QCommandLineParser& parser, const QStringList& arguments,
+                      const QList<QCommandLineOption>& options) {
+    const auto typed = [&arguments](const QString& name) -> QString {
+        for (const QString& a : arguments.mid(1)) {
+            const QString bare = a.section(QLatin1Char('='), 0, 0);
+            if (bare.startsWith(QLatin1Char('-')) && bare.mid(bare.startsWith(QStringLiteral("--")) ? 2 : 1) == name) {
+                return bare;
+            }
+        }
+        return QStringLiteral("--") + name;
+    };
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("unbekannte Option „%1“ (--help nennt alle)")
+            .arg(typed(parser.unknownOptionNames().first()));
+    }
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().first();
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            const QString& a = arguments[i];
+            const QString bare = a.section(QLatin1Char('='), 0, 0);
+            if (bare != QStringLiteral("--") + name && bare != QStringLiteral("-") + name) {
+                continue;
+            }
+            if (option.valueName().isEmpty() && a.contains(QLatin1Char('='))) {
+                return QStringLiteral("%1 nimmt keinen Wert").arg(bare);
+            }
+            if (!option.valueName().isEmpty() && !a.contains(QLatin1Char('=')) && i + 1 == arguments.size()) {
+                return QStringLiteral("%1: der Wert %2 fehlt").arg(bare, option.valueName());
+            }
+        }
+    }
+    return parser.errorText(); // no other mistake is known to the parser
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -68,26 +108,53 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Kormelauf zeigt das Ehrenfest-Modell: Zwei Hunde teilen sich 2 bis 1000 Flöhe;\n"
         "immer wieder springt ein zufällig gewählter Floh zum anderen Hund.\n"
-        "Mit --simulate schreibt es Läufe als CSV, ohne Fenster."));
+        "Mit --simulate schreibt es Läufe als CSV, ohne Fenster.\n"
+        "\n"
+        "Ein einzelner Lauf (im Fenster und mit --simulate ohne --runs) zieht seine Flöhe\n"
+        "aus dem 32-Bit-Kongruenzgenerator des Programms: Nach 2^30 Sprüngen wiederholen\n"
+        "sich die Züge bis auf eine Umbenennung der Flöhe, und bei einer durch 4 teilbaren\n"
+        "Flohzahl geben die Startwerte S, S+2^30, S+2^31 und S+3·2^30 (mod 2^32) denselben\n"
+        "Lauf. Ein Ensemble (--runs M ab 2) zieht jeden Lauf aus einem eigenen Strom von\n"
+        "Philox4x32-10 zum Startwert: gleich für jede Zahl von Kernen und jede Aufteilung.\n"
+        "\n"
+        "Exit-Status: 0 fertig; 1 Ausgabe nicht schreibbar oder keine Anzeige; 2 Fehler in\n"
+        "der Befehlszeile oder in Teilergebnissen; 130 und 143 abgebrochen (SIGINT, SIGTERM)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        QStringLiteral("Jeder Lauf beginnt mit dem Startwert S (0 bis 4294967295) statt mit der Uhrzeit."),
+        QStringLiteral("Startwert S, 0 bis 4294967295: Jeder Lauf beginnt damit statt mit der Uhrzeit."),
         QStringLiteral("S"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
-        QStringLiteral("Schreibt einen Lauf (oder mit --runs viele) als CSV auf die Standardausgabe."));
-    const QCommandLineOption fleas(QStringLiteral("fleas"),
-                                   QStringLiteral("Mit --simulate: Anzahl Flöhe, 2 bis 1000 (20)."),
-                                   QStringLiteral("N"));
-    const QCommandLineOption jumps(QStringLiteral("jumps"),
-                                   QStringLiteral("Mit --simulate: Anzahl Sprünge je Lauf (1000)."),
-                                   QStringLiteral("T"));
-    const QCommandLineOption runs(QStringLiteral("runs"),
-                                  QStringLiteral("Mit --simulate: Anzahl unabhängiger Läufe (1)."),
-                                  QStringLiteral("M"));
-    for (const auto& option : {seed, simulate, fleas, jumps, runs}) {
+        QStringLiteral("Schreibt einen Lauf (oder mit --runs viele) als CSV auf die Standardausgabe, ohne Fenster."));
+    const QCommandLineOption fleas(
+        QStringLiteral("fleas"),
+        QStringLiteral("Anzahl Flöhe, 2 bis 1000 (20): im Fenster vorgegeben, mit --simulate gerechnet."),
+        QStringLiteral("N"));
+    const QCommandLineOption jumps(
+        QStringLiteral("jumps"),
+        QStringLiteral("Mit --simulate: Sprünge je Lauf, 0 bis 10000000000 für einen Lauf, "
+                       "0 bis 10000000 im Ensemble (1000)."),
+        QStringLiteral("T"));
+    const QCommandLineOption runs(
+        QStringLiteral("runs"),
+        QStringLiteral("Mit --simulate: Anzahl unabhängiger Läufe, 1 bis 1000000 (1); ab 2 ein Ensemble."),
+        QStringLiteral("M"));
+    const QCommandLineOption firstRun(
+        QStringLiteral("first-run"),
+        QStringLiteral("Mit --simulate und --seed: rechnet nur die Läufe R bis R+M-1 des Ensembles, "
+                       "R von 0 bis 4294967294, und schreibt sie als Teilergebnis für --merge."),
+        QStringLiteral("R"));
+    const QCommandLineOption merge(
+        QStringLiteral("merge"),
+        QStringLiteral("Fügt die Teilergebnisse DATEI … zusammen und schreibt die CSV des Ensembles, "
+                       "Byte für Byte wie auf einem Rechner gerechnet."));
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QStringLiteral("Mit --merge: ein Teilergebnis von --first-run."),
+                                 QStringLiteral("[DATEI …]"));
+    const QList<QCommandLineOption> ours{seed, simulate, fleas, jumps, runs, firstRun, merge};
+    for (const auto& option : ours) {
         parser.addOption(option);
     }
     for (const QtOption& qt : QtOptions) {
@@ -100,7 +167,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     if (!parser.parse(arguments)) {
-        return Mistake(parser.errorText());
+        return Mistake(ParserMistake(parser, arguments, ours));
     }
     if (parser.isSet(help)) {
         CommandLine result;
@@ -115,9 +182,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                         QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Mistake(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().first()));
-    }
     for (const QString& name : parser.optionNames()) {
         if (parser.optionNames().count(name) > 1) {
             return Mistake(QStringLiteral("--%1 ist mehr als einmal angegeben").arg(name));
@@ -126,6 +190,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     CommandLine result;
     result.platform = parser.value(QStringLiteral("platform"));
+    if (parser.isSet(merge)) {
+        for (const auto& option : {seed, simulate, fleas, jumps, runs, firstRun}) {
+            if (parser.isSet(option)) {
+                return Mistake(QStringLiteral("--%1 gilt nicht mit --merge: Startwert und Größen "
+                                              "stehen in den Teilergebnissen")
+                                   .arg(option.names().first()));
+            }
+        }
+        if (parser.positionalArguments().isEmpty()) {
+            return Mistake(QStringLiteral("--merge braucht mindestens ein Teilergebnis"));
+        }
+        result.action = CommandLine::Action::Merge;
+        result.shards = parser.positionalArguments();
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Mistake(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().first()));
+    }
     if (parser.isSet(seed)) {
         const auto value = WholeNumber(parser.value(seed), 0, std::numeric_limits<std::uint32_t>::max());
         if (!value) {
@@ -134,8 +216,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         result.seed = static_cast<std::uint32_t>(*value);
     }
+    if (parser.isSet(fleas)) {
+        const auto value = WholeNumber(parser.value(fleas), MinFleas, MaxFleasOption);
+        if (!value) {
+            return Mistake(RangeMistake(QStringLiteral("fleas"), parser.value(fleas), MinFleas, MaxFleasOption));
+        }
+        result.fleas = static_cast<int>(*value);
+    }
     if (!parser.isSet(simulate)) {
-        for (const auto& option : {fleas, jumps, runs}) {
+        for (const auto& option : {jumps, runs, firstRun}) {
             if (parser.isSet(option)) {
                 return Mistake(QStringLiteral("--%1 gilt nur mit --simulate").arg(option.names().first()));
             }
@@ -144,13 +233,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     result.action = CommandLine::Action::Simulate;
-    if (parser.isSet(fleas)) {
-        const auto value = WholeNumber(parser.value(fleas), MinFleas, MaxFleasOption);
-        if (!value) {
-            return Mistake(RangeMistake(QStringLiteral("fleas"), parser.value(fleas), MinFleas, MaxFleasOption));
-        }
-        result.fleas = static_cast<int>(*value);
-    }
     if (parser.isSet(runs)) {
         const auto value = WholeNumber(parser.value(runs), 1, MaxRuns);
         if (!value) {
@@ -158,9 +240,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         result.runs = static_cast<std::uint32_t>(*value);
     }
+    if (parser.isSet(firstRun)) {
+        if (!result.seed) {
+            return Mistake(QStringLiteral("--first-run braucht --seed: alle Teile eines Ensembles "
+                                          "haben denselben Startwert"));
+        }
+        const std::uint64_t max = std::uint64_t{MaxFirstRun} + 1 - result.runs;
+        const auto value = WholeNumber(parser.value(firstRun), 0, max);
+        if (!value) {
+            return Mistake(RangeMistake(QStringLiteral("first-run"), parser.value(firstRun), 0, max));
+        }
+        result.firstRun = static_cast<std::uint32_t>(*value);
+    }
     if (parser.isSet(jumps)) {
         // An ensemble keeps its sums per jump; one run is written as it goes.
-        const std::uint64_t max = result.runs > 1 ? MaxEnsembleJumps : MaxJumps;
+        const bool ensemble = result.runs > 1 || result.firstRun;
+        const std::uint64_t max = ensemble ? MaxEnsembleJumps : MaxJumps;
         const auto value = WholeNumber(parser.value(jumps), 0, max);
         if (!value) {
             return Mistake(RangeMistake(QStringLiteral("jumps"), parser.value(jumps), 0, max));
@@ -168,4 +263,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.jumps = *value;
     }
     return result;
+}
+
+void ApplyToWindow(const CommandLine& options, TForm1& window) {
+    window.ReplaySeed = options.seed;
+    if (options.fleas) {
+        // The count box under its name in the window's design.
+        auto* const count = window.findChild<SpinEdit*>(QStringLiteral("Flohzahl"));
+        if (count == nullptr) {
+            throw std::logic_error("Das Fenster hat kein Feld „Flohzahl“.");
+        }
+        count->setValue(*options.fleas);
+    }
 }

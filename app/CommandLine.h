@@ -10,8 +10,9 @@
 // What `kormelauf` is asked to do by its command line.
 struct CommandLine {
     enum class Action {
-        OpenWindow, // no options, or only --seed and Qt's own
-        Simulate,   // --simulate: CSV on stdout, no window
+        OpenWindow, // no options, or only --seed, --fleas and Qt's own
+        Simulate,   // --simulate: CSV (or with --first-run a shard) on stdout, no window
+        Merge,      // --merge SHARD...: the ensemble's CSV from its shards
         Exit,       // --help, --version or a mistake: print and end
     };
     Action action = Action::OpenWindow;
@@ -22,20 +23,31 @@ struct CommandLine {
     QString error;
     int exitCode = 0;
 
-    std::optional<std::uint32_t> seed; // --seed S: every run starts from S
-    int fleas = 20;                    // --fleas N
-    std::uint64_t jumps = 1000;        // --jumps T
-    std::uint32_t runs = 1;            // --runs M
+    std::optional<std::uint32_t> seed;     // --seed S: every run starts from S
+    std::optional<int> fleas;              // --fleas N: the window's count box, or the runs'
+    std::uint64_t jumps = 1000;            // --jumps T
+    std::uint32_t runs = 1;                // --runs M
+    std::optional<std::uint32_t> firstRun; // --first-run R: a shard of runs R..R+M-1
+    QStringList shards;                    // --merge: the shard files
 
     QString platform; // Qt's -platform, when given
 };
 
 // The accepted ranges of the data options.
+inline constexpr int DefaultFleas = 20;
 inline constexpr int MinFleas = 2;
 inline constexpr int MaxFleasOption = 1000;
 inline constexpr std::uint64_t MaxJumps = 10'000'000'000;       // one run, streamed
 inline constexpr std::uint64_t MaxEnsembleJumps = 10'000'000;   // per run of an ensemble
-inline constexpr std::uint32_t MaxRuns = 1'000'000;
+inline constexpr std::uint32_t MaxRuns = 1'000'000;             // in one call
+inline constexpr std::uint32_t MaxFirstRun = 4'294'967'294;    // the last run, R + M - 1, too
+
+class TForm1;
+
+// Hands the window what the command line gives it: the seed of every run
+// (--seed) and the count box's number (--fleas), so that
+// `kormelauf --seed S --fleas N` and Start replay the run of N fleas from S.
+void ApplyToWindow(const CommandLine& options, TForm1& window);
 
 // Reads the arguments (the program's name first), Qt's own options such as
 // -platform or -reverse included; needs a QCoreApplication for the texts.

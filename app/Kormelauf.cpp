@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -49,7 +51,7 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
         ErrorDisplay::Show(e); // a picture that cannot be read, say
         return 1;
     }
-    form->ReplaySeed = options.seed;
+    ApplyToWindow(options, *form);
     // "Analyse…" and F2 open the analysis window on the main window's run;
     // its times are at the main window's pace.
     AnalysisLauncher analysis(form->runRecord(),
@@ -80,13 +82,22 @@ int main(int argc, char* argv[]) {
     }
     switch (options.action) {
     case CommandLine::Action::Exit:
-        std::fputs(options.output.toLocal8Bit().constData(), stdout);
         if (!options.error.isEmpty()) {
             std::fprintf(stderr, "kormelauf: %s\n", options.error.toLocal8Bit().constData());
+            return options.exitCode;
+        }
+        // Help or version into a full disk is an error too.
+        if (std::fputs(options.output.toLocal8Bit().constData(), stdout) < 0 ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "kormelauf: die Ausgabe lässt sich nicht schreiben: %s\n",
+                         std::strerror(errno));
+            return 1;
         }
         return options.exitCode;
     case CommandLine::Action::Simulate:
         return Simulate(options, stdout, stderr);
+    case CommandLine::Action::Merge:
+        return Merge(options, stdout, stderr);
     case CommandLine::Action::OpenWindow:
         break;
     }

@@ -1,20 +1,211 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Simulate.h"
 
-#include "app/CommandLine.h"
 #include "analysis/Csv.h"
 #include "analysis/Ensemble.h"
+#include "analysis/EnsembleShard.h"
+#include "app/CommandLine.h"
 #include "simulation/RandomGenerator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Set by SIGINT or SIGTERM while a StopOnSignal lives; a lock-free atomic,
+// which a signal handler may set.
+std::atomic<bool> stopRequested{false};
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void RequestStop(int signal) {
+    stopSignal = signal;
+    stopRequested.store(true);
+}
+
+// Turns SIGINT and SIGTERM into a request to stop, seen by the ensemble's
+// threads within a piece of work and by the writer before every chunk.
+class StopOnSignal {
+public:
+    StopOnSignal() {
+        stopRequested.store(false);
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0; // no SA_RESTART: a blocked write returns at once
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    StopOnSignal(const StopOnSignal&) = delete;
+    StopOnSignal& operator=(const StopOnSignal&) = delete;
+    ~StopOnSignal() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+
+    static bool Requested() { return stopRequested.load(); }
+    static int ExitCode() { return 128 + stopSignal; }
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
+// "1 h 05 min", "3 min 20 s", "12 s".
+std::string Duration(double seconds) {
+    const auto s = static_cast<long long>(std::ceil(seconds));
+    char text[48];
+    if (s >= 3600) {
+        std::snprintf(text, sizeof text, "%lld h %02lld min", s / 3600, s / 60 % 60);
+    } else if (s >= 60) {
+        std::snprintf(text, sizeof text, "%lld min %02lld s", s / 60, s % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%lld s", s);
+    }
+    return text;
+}
+
+// The progress of a long job on a terminal, in one line that is rewritten:
+// done, jumps a second, time left. Nothing when `err` is no terminal or the
+// job ends within about two seconds.
+class Progress {
+public:
+    Progress(std::FILE* err, double jumps)
+        : err_(err), jumps_(jumps), terminal_(isatty(fileno(err)) != 0),
+          start_(std::chrono::steady_clock::now()) {}
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() { Clear(); }
+
+    void Update(double fraction) {
+        if (!terminal_ || fraction <= 0) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(now - start_).count();
+        const double left = elapsed * (1 - fraction) / fraction;
+        if (elapsed < 1 || elapsed + left < 2 || now - lastShown_ < std::chrono::milliseconds(250)) {
+            return;
+        }
+        lastShown_ = now;
+        const double rate = jumps_ * fraction / elapsed;
+        std::fprintf(err_, "\rkormelauf: %3.0f %% fertig, %.0f Mio. Sprünge/s, noch %s\033[K",
+                     std::floor(100 * fraction), rate / 1e6, Duration(left).c_str());
+        std::fflush(err_);
+        shown_ = true;
+    }
+
+    void Clear() {
+        if (shown_) {
+            std::fputs("\r\033[K", err_);
+            std::fflush(err_);
+            shown_ = false;
+        }
+    }
+
+private:
+    std::FILE* err_;
+    double jumps_;
+    bool terminal_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastShown_{};
+};
+
+// The output file, written with write(2) in the writers' chunks, no
+// buffer of its own. Notes the first failure; stops before a chunk when a
+// stop was asked for. A result that must be whole (an ensemble, a shard)
+// is taken back from a regular file when it cannot be finished.
+class Output {
+public:
+    explicit Output(std::FILE* out) : fd_(fileno(out)) {
+        std::fflush(out); // whatever the stream held goes first
+        struct stat info {};
+        if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+            start_ = lseek(fd_, 0, SEEK_CUR);
+        }
+    }
+
+    CsvOutput Writer(const std::function<void(std::string_view)>& written = {}) {
+        return [this, written](std::string_view chunk) {
+            if (!Write(chunk)) {
+                return false;
+            }
+            if (written) {
+                written(chunk);
+            }
+            return true;
+        };
+    }
+
+    int Error() const { return error_; }
+
+    // Cuts a regular file back to where the writing began.
+    void TakeBack() const {
+        if (start_ >= 0 && ftruncate(fd_, start_) == 0) {
+            lseek(fd_, start_, SEEK_SET);
+        }
+    }
+
+private:
+    bool Write(std::string_view chunk) {
+        while (!chunk.empty()) {
+            if (StopOnSignal::Requested()) {
+                return false;
+            }
+            const ssize_t n = write(fd_, chunk.data(), chunk.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                error_ = n < 0 ? errno : EIO;
+                return false;
+            }
+            chunk.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    int fd_;
+    off_t start_ = -1;
+    int error_ = 0;
+};
+
+// The exit code after writing: 0 when done or when the reader went away,
+// 128 + the signal when stopped, else 1 with a line on `err`.
+int Finish(bool written, const Output& output, bool whole, std::FILE* err) {
+    if (written || (output.Error() == EPIPE && !StopOnSignal::Requested())) {
+        return 0;
+    }
+    if (whole) {
+        output.TakeBack();
+    }
+    if (StopOnSignal::Requested()) {
+        return StopOnSignal::ExitCode();
+    }
+    std::fprintf(err, "kormelauf: die Ausgabe lässt sich nicht schreiben: %s\n",
+                 std::strerror(output.Error()));
+    return 1;
+}
+
+} // namespace
 
 int Simulate(const CommandLine& options, std::FILE* out, std::FILE* err) {
     // A reader that goes away (`| head`) is no error: the write fails with
     // EPIPE instead of the signal ending the program.
     std::signal(SIGPIPE, SIG_IGN);
+    const StopOnSignal stop;
 
+    const bool ensemble = options.runs > 1 || options.firstRun.has_value();
     std::uint32_t seed = 0;
     if (options.seed) {
         seed = *options.seed;
@@ -22,38 +213,68 @@ int Simulate(const CommandLine& options, std::FILE* out, std::FILE* err) {
         RandomGenerator clock;
         clock.SeedFromClock(); // as the window takes it at Start
         seed = clock.seed;
+        std::fprintf(err, "kormelauf: Startwert %u; %s mit --seed %u\n", seed,
+                     ensemble ? "dasselbe Ensemble" : "derselbe Lauf", seed);
+        std::fflush(err);
+    }
+    const int fleas = options.fleas.value_or(DefaultFleas);
+    Output output(out);
+
+    if (!ensemble) {
+        // A run is written as it goes; its progress is the rows written.
+        Progress progress(err, static_cast<double>(options.jumps));
+        double rows = 0;
+        const double total = static_cast<double>(options.jumps) + 2; // and the header
+        const bool written = WriteRunCsv(output.Writer([&](std::string_view chunk) {
+                                             rows += static_cast<double>(std::count(chunk.begin(), chunk.end(), '\n'));
+                                             progress.Update(rows / total);
+                                         }),
+                                         fleas, options.jumps, seed);
+        progress.Clear();
+        return Finish(written, output, false, err);
     }
 
-    int writeError = 0;
-    const CsvOutput output = [out, &writeError](std::string_view chunk) {
-        errno = 0;
-        if (std::fwrite(chunk.data(), 1, chunk.size(), out) != chunk.size()) {
-            writeError = errno != 0 ? errno : EIO;
-            return false;
-        }
-        return true;
-    };
+    EnsembleSettings settings;
+    settings.fleas = fleas;
+    settings.jumps = options.jumps;
+    settings.runs = options.runs;
+    settings.seed = seed;
+    settings.firstRun = options.firstRun.value_or(0);
+    std::optional<EnsembleSums> sums;
+    {
+        Progress progress(err, static_cast<double>(settings.jumps) * settings.runs);
+        sums = SumEnsemble(settings, [&progress](double fraction) { progress.Update(fraction); },
+                           &stopRequested);
+    }
+    if (!sums) {
+        return StopOnSignal::ExitCode();
+    }
+    const bool written = options.firstRun
+                             ? WriteShard(output.Writer(), *sums)
+                             : WriteEnsembleCsv(output.Writer(), ResultOf(*sums), settings);
+    return Finish(written, output, true, err);
+}
 
-    bool written = false;
-    if (options.runs <= 1) {
-        written = WriteRunCsv(output, options.fleas, options.jumps, seed);
-    } else {
-        EnsembleSettings settings;
-        settings.fleas = options.fleas;
-        settings.jumps = options.jumps;
-        settings.runs = options.runs;
-        settings.seed = seed;
-        const EnsembleResult result = RunEnsemble(settings);
-        written = WriteEnsembleCsv(output, result, settings);
+int Merge(const CommandLine& options, std::FILE* out, std::FILE* err) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> paths;
+    for (const QString& path : options.shards) {
+        paths.push_back(path.toStdString());
     }
-    if (written && std::fflush(out) != 0) {
-        written = false;
-        writeError = errno;
+    EnsembleSums sums;
+    try {
+        sums = MergeShards(paths);
+    } catch (const ShardError& e) {
+        std::fprintf(err, "kormelauf: --merge: %s\n", e.what());
+        return 2;
     }
-    if (written || writeError == EPIPE) {
-        return 0;
-    }
-    std::fprintf(err, "kormelauf: die CSV-Ausgabe lässt sich nicht schreiben: %s\n",
-                 std::strerror(writeError));
-    return 1;
+    const StopOnSignal stop;
+    EnsembleSettings settings;
+    settings.fleas = sums.fleas;
+    settings.jumps = sums.jumps;
+    settings.runs = static_cast<std::uint32_t>(sums.runs);
+    settings.seed = sums.seed;
+    Output output(out);
+    const bool written = WriteEnsembleCsv(output.Writer(), ResultOf(sums), settings);
+    return Finish(written, output, true, err);
 }

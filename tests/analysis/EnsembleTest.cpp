@@ -2,16 +2,20 @@
 #include "analysis/Ensemble.h"
 
 #include "analysis/Agreement.h"
+#include "analysis/FleaDraws.h"
 #include "simulation/FlohModell.h"
 #include "analysis/Theory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -35,25 +39,24 @@ std::ptrdiff_t ThreadCount() {
     return std::distance(begin(tasks), end(tasks));
 }
 
-// The ensemble by hand: the program's model, run after run, its generator
-// going on from where the previous run left it (run r starts r * T draws
-// into the seed's stream); the fleas counted afresh after every jump, the
-// mean and variance in two passes.
+// The ensemble by hand: run after run, each from its own stream of fleas
+// (FleaDraws, checked against the generator's blocks in PhiloxTest), the
+// fleas counted afresh after every jump, the mean and variance in two passes.
 EnsembleResult Replay(const EnsembleSettings& s) {
     std::vector<std::vector<double>> series; // [run][t]
     std::vector<std::uint64_t> finalCounts(static_cast<std::size_t>(s.fleas) + 1);
-    FlohModell m{};
-    std::uint32_t seed = s.seed;
     for (std::uint32_t r = 0; r < s.runs; ++r) {
-        m.StartRun(s.fleas, seed);
+        FleaDraws draws(s.seed, std::uint64_t{s.firstRun} + r, static_cast<std::uint32_t>(s.fleas));
+        std::vector<bool> onLeft(static_cast<std::size_t>(s.fleas));
         std::vector<double> lefts{0.0};
         for (std::uint64_t t = 0; t < s.jumps; ++t) {
-            m.Jump();
-            lefts.push_back(m.LeftCount());
+            std::size_t one = 0;
+            const std::uint16_t flea = *draws.Next(1, one);
+            onLeft[flea] = !onLeft[flea];
+            lefts.push_back(static_cast<double>(std::count(onLeft.begin(), onLeft.end(), true)));
         }
-        ++finalCounts[static_cast<std::size_t>(m.LeftCount())];
+        ++finalCounts[static_cast<std::size_t>(lefts.back())];
         series.push_back(lefts);
-        seed = m.Generator.seed;
     }
     EnsembleResult result;
     for (std::uint64_t t = 0; t <= s.jumps; ++t) {
@@ -80,7 +83,7 @@ void ExpectClose(const std::vector<double>& actual, const std::vector<double>& e
     }
 }
 
-TEST(Ensemble, MatchesTheModelRunAfterRun) {
+TEST(Ensemble, MatchesTheRunsByHand) {
     struct Case {
         int fleas;
         std::uint64_t jumps;
@@ -147,6 +150,84 @@ TEST(Ensemble, AgreesWithTheExactTheory) {
     for (std::size_t k = 1; k < r.finalCounts.size(); k += 2) {
         EXPECT_EQ(r.finalCounts[k], 0u) << "L_T has the parity of T; k " << k;
     }
+}
+
+// Runs whose draws repeated (the window's generator repeats after 2^30 draws
+// up to a relabelling of the fleas) would count several times over: the
+// mean would stray about twice as far as its standard error says. Here
+// 2^20 runs of 4100 jumps, 4.3 * 10^9 jumps in all.
+TEST(Ensemble, AgreesWithTheExactTheoryBeyondTwoToThe32Jumps) {
+    constexpr int Fleas = 20;
+    constexpr std::uint64_t Jumps = 4100;
+    constexpr std::uint32_t Runs = 1u << 20;
+    static_assert(Jumps * Runs > (std::uint64_t{1} << 32));
+    const EnsembleResult r = RunEnsemble(Settings(Fleas, Jumps, Runs, 31337));
+    ASSERT_FALSE(r.cancelled);
+
+    // Over the jumps, the mean square of the z-scores is 1 for independent
+    // runs (about 200 independent stretches of the chain: 1 +- 0.1).
+    double squares = 0, varianceRatio = 0;
+    for (std::uint64_t t = 2; t <= Jumps; ++t) {
+        const double variance = VarianceLeft(Fleas, static_cast<double>(t));
+        const double z = MeanZScore(r.mean[t], Runs, ExpectedLeft(Fleas, static_cast<double>(t)), variance);
+        squares += z * z;
+        varianceRatio += r.variance[t] / variance;
+    }
+    EXPECT_NEAR(squares / (Jumps - 1), 1.0, 0.5);
+    EXPECT_NEAR(varianceRatio / (Jumps - 1), 1.0, 0.01);
+
+    ExactDistribution law(Fleas);
+    law.Advance(Jumps);
+    const ChiSquare fit = PooledChiSquare(r.finalCounts, law.P(), static_cast<int>(Jumps % 2));
+    EXPECT_GT(fit.pValue, 0.001) << "chi-square " << fit.statistic;
+}
+
+// A shard: any range of runs, computed apart, adds up to the whole.
+TEST(Ensemble, RangesOfRunsAddUpToTheWhole) {
+    const EnsembleSettings whole = Settings(37, 3000, 150, 99, 2);
+    const std::optional<EnsembleSums> all = SumEnsemble(whole);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->runs, 150u);
+    EXPECT_EQ(all->firstRun, 0u);
+
+    EnsembleSums added = *all;
+    std::fill(added.perJump.begin(), added.perJump.end(), EnsembleSums::Jump{});
+    std::fill(added.finalCounts.begin(), added.finalCounts.end(), 0);
+    // Uneven ranges, one of a single run, each on another thread count.
+    const std::uint32_t bounds[] = {0, 1, 64, 65, 150};
+    for (std::size_t i = 0; i + 1 < std::size(bounds); ++i) {
+        EnsembleSettings part = whole;
+        part.firstRun = bounds[i];
+        part.runs = bounds[i + 1] - bounds[i];
+        part.threads = static_cast<unsigned>(i % 3 + 1);
+        const std::optional<EnsembleSums> sums = SumEnsemble(part);
+        ASSERT_TRUE(sums);
+        EXPECT_EQ(sums->firstRun, bounds[i]);
+        for (std::size_t t = 0; t < added.perJump.size(); ++t) {
+            added.perJump[t].left += sums->perJump[t].left;
+            added.perJump[t].square += sums->perJump[t].square;
+        }
+        for (std::size_t k = 0; k < added.finalCounts.size(); ++k) {
+            added.finalCounts[k] += sums->finalCounts[k];
+        }
+    }
+    EXPECT_EQ(added.perJump, all->perJump);
+    EXPECT_EQ(added.finalCounts, all->finalCounts);
+
+    // And a range is those runs by hand.
+    EnsembleSettings late = Settings(13, 300, 3, 99);
+    late.firstRun = 4000000000u;
+    const EnsembleResult got = RunEnsemble(late);
+    const EnsembleResult want = Replay(late);
+    ExpectClose(got.mean, want.mean);
+    EXPECT_EQ(got.finalCounts, want.finalCounts);
+}
+
+TEST(Ensemble, DifferentSeedsGiveDifferentRuns) {
+    const EnsembleResult a = RunEnsemble(Settings(20, 500, 50, 1));
+    // The window's generator gives the same run for seeds 2^30 apart.
+    const EnsembleResult b = RunEnsemble(Settings(20, 500, 50, 1 + (1u << 30)));
+    EXPECT_NE(a.mean, b.mean);
 }
 
 TEST(Ensemble, ASingleRunHasNoSpread) {

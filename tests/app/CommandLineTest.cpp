@@ -84,11 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"--seed", ""}, Action::Exit, 2, "--seed"},
         Row{{"--simulate", "--fleas", "20", "--fleas", "30"}, Action::Exit, 2, "fleas"},
         Row{{"--seed", "1", "--seed", "1"}, Action::Exit, 2, "seed"},
-        Row{{"--fleas", "20"}, Action::Exit, 2, "--simulate"}));
+        Row{{"--jumps", "20"}, Action::Exit, 2, "--simulate"},
+        Row{{"--runs", "20"}, Action::Exit, 2, "--simulate"},
+        // The replay line of one run: the window with seed and count.
+        Row{{"--seed", "72522063", "--fleas", "1000"}, Action::OpenWindow, 0, ""},
+        Row{{"--fleas", "1001"}, Action::Exit, 2, "2 bis 1000"},
+        // Shards and their merge.
+        Row{{"--simulate", "--seed", "1", "--runs", "5", "--first-run", "0"}, Action::Simulate, 0, ""},
+        Row{{"--simulate", "--seed", "1", "--first-run", "4294967294"}, Action::Simulate, 0, ""},
+        Row{{"--simulate", "--seed", "1", "--runs", "2", "--first-run", "4294967294"}, Action::Exit, 2,
+            "0 bis 4294967293"},
+        Row{{"--simulate", "--runs", "5", "--first-run", "0"}, Action::Exit, 2, "--seed"},
+        Row{{"--seed", "1", "--first-run", "0"}, Action::Exit, 2, "--simulate"},
+        Row{{"--simulate", "--seed", "1", "--first-run", "3", "--jumps", "10000001"}, Action::Exit, 2,
+            "10000000"},
+        Row{{"--merge", "a", "b"}, Action::Merge, 0, ""},
+        Row{{"--merge"}, Action::Exit, 2, "Teilergebnis"},
+        Row{{"--merge", "a", "--seed", "1"}, Action::Exit, 2, "--seed"},
+        Row{{"--merge", "a", "--simulate"}, Action::Exit, 2, "--simulate"},
+        // The parser's complaints in the program's voice: the option as
+        // typed, with its dashes, in the program's quotes.
+        Row{{"--bogus"}, Action::Exit, 2, "„--bogus“"},
+        Row{{"-bogus"}, Action::Exit, 2, "„-bogus“"},
+        Row{{"--simulate", "--seed"}, Action::Exit, 2, "--seed: der Wert S fehlt"},
+        Row{{"--simulate=yes"}, Action::Exit, 2, "--simulate nimmt keinen Wert"}));
 
 TEST(CommandLine, ReadsTheDataOptionsAndTheirDefaults) {
     const CommandLine defaults = Parse({"--simulate"});
-    EXPECT_EQ(defaults.fleas, 20);
+    EXPECT_FALSE(defaults.fleas.has_value()); // DefaultFleas
+    EXPECT_FALSE(defaults.firstRun.has_value());
     EXPECT_EQ(defaults.jumps, 1000u);
     EXPECT_EQ(defaults.runs, 1u);
     EXPECT_FALSE(defaults.seed.has_value()); // the clock's, as the window takes it
@@ -96,6 +120,11 @@ TEST(CommandLine, ReadsTheDataOptionsAndTheirDefaults) {
     const CommandLine given =
         Parse({"--simulate", "--fleas=1000", "--jumps", "10000000000", "--seed", "0", "--runs", "1"});
     EXPECT_EQ(given.fleas, 1000);
+
+    const CommandLine shard = Parse({"--simulate", "--seed", "3", "--runs", "7", "--first-run", "21"});
+    EXPECT_EQ(shard.firstRun, 21u);
+    EXPECT_EQ(shard.runs, 7u);
+    EXPECT_EQ(Parse({"--merge", "x", "y"}).shards, (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
     EXPECT_EQ(given.jumps, 10'000'000'000u);
     ASSERT_TRUE(given.seed.has_value());
     EXPECT_EQ(*given.seed, 0u);
@@ -107,8 +136,14 @@ TEST(CommandLine, HelpAndVersionSayWhatTheyShould) {
     QCoreApplication::setApplicationName(QStringLiteral("kormelauf"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     const CommandLine help = Parse({"--help"});
-    for (const char* option : {"--help", "--version", "--seed", "--simulate", "--fleas", "--jumps", "--runs"}) {
+    for (const char* option : {"--help", "--version", "--seed", "--simulate", "--fleas", "--jumps",
+                               "--runs", "--first-run", "--merge"}) {
         EXPECT_TRUE(help.output.contains(QLatin1String(option))) << option;
+    }
+    // Every option's range, and the window generator's repeats.
+    for (const char* range : {"0 bis 4294967295", "2 bis 1000", "0 bis 10000000000", "0 bis 10000000 ",
+                              "1 bis 1000000", "0 bis 4294967294", "2^30", "S+2^31"}) {
+        EXPECT_TRUE(help.output.contains(QString::fromUtf8(range))) << range;
     }
     EXPECT_FALSE(help.output.contains(QLatin1String("widgetcount"))) << "Qt's options stay hidden";
     EXPECT_EQ(Parse({"--version"}).output, QStringLiteral("kormelauf 1.0.0\n"));

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/Csv.h"
+#include "analysis/Ensemble.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A shard: the integer sums of a range of an ensemble's runs, as text, so
+// that an ensemble too big for one machine can be computed in parts and
+// merged exactly. Its lines:
+//
+//   kormelauf-shard 1              the format and its version
+//   seed S
+//   fleas N
+//   jumps T
+//   runs R M                       runs R..R+M-1 of the ensemble
+//   final c_0 c_1 ... c_N          c_k: runs that end with L_T = k
+//   sums
+//   A_t Q_t                        T + 1 lines, t = 0..T: the sums of
+//   ...                            L_t and of L_t^2 over the runs
+//   end
+//
+// Every number is a whole decimal number; the lines end in '\n'.
+inline constexpr int ShardFormat = 1;
+
+// Writes `sums` as a shard, in chunks as the CSV writers do; false when
+// the output refuses a chunk.
+bool WriteShard(const CsvOutput& output, const EnsembleSums& sums);
+
+// A shard that cannot be read, does not fit the others, or a set of shards
+// with runs missing or given twice; the message is one line in German and
+// names the file.
+class ShardError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the shard files and adds them up: they must share the seed, N and
+// T, and their runs must be 0..M-1, each once. Reads the files twice (their
+// heads first, then their sums one file at a time), so that its memory is
+// one ensemble's sums whatever the number of files. Throws ShardError.
+EnsembleSums MergeShards(const std::vector<std::string>& paths);
