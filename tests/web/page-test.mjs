@@ -175,6 +175,20 @@ test('a link sets the page up and the page offers the link that repeats its run'
     await page.context().close();
 });
 
+test('Exit ends the run and, where the page cannot close itself, says so', async () => {
+    const page = await openPage(browser, `${pageUrl}?tempo=50&seed=5`);
+    await page.click('#start');
+    await page.waitForFunction(() => /\d/.test(document.getElementById('sprungZahl').textContent));
+    await page.click('#exit');
+    assert.ok(await page.isVisible('#ended'));
+    assert.ok(!(await page.isVisible('#window')));
+    const jumps = await page.textContent('#sprungZahl');
+    await page.waitForTimeout(100);
+    assert.equal(await page.textContent('#sprungZahl'), jumps);
+    assert.equal(new URL(await page.$eval('#again', (a) => a.href)).search, '?tempo=50&seed=5');
+    await page.context().close();
+});
+
 test('opened from a file, running, the page asks for nothing but itself', async () => {
     const context = await browser.newContext({ viewport: { width: 548, height: 1004 }, locale: 'de-DE' });
     const page = await context.newPage();
