@@ -119,8 +119,9 @@
     let last = 0;
     let owed = 0;
     // A frame after a longer pause (a hidden tab, a suspended machine)
-    // makes the jumps of this much time only, and the pace goes on from it.
-    const MostCaughtUp = 100;
+    // makes the jumps of this much time only, and the pace goes on from it;
+    // slow frames on a busy machine are all caught up.
+    const MostCaughtUp = 1000;
 
     function jumps(count) {
         show(text('kl_jumps', count));
@@ -350,5 +351,6 @@
         },
         jumps,
     };
+    performance.mark('kormelauf-ready');
     document.documentElement.dataset.ready = 'true';
 })();
