@@ -2,12 +2,14 @@
 # make run: build and open Kormelauf.  make test: build and run every test.
 # Both install what is missing first (scripts/install-deps).
 # make package: the Debian package, kormelauf_<version>-1_<arch>.deb in $(BUILD)/.
+# make web: the page for the browser, one file, $(BUILD)/web/kormelauf.html.
 BUILD ?= build
 MAKEFLAGS += --no-print-directory
-# Developers and CI build with warnings as errors and with the benchmarks.
-CMAKE_FLAGS ?= -DKORMELAUF_WERROR=ON -DKORMELAUF_BENCHMARKS=ON
+# Developers and CI build with warnings as errors, with the benchmarks and
+# with the page for the browser.
+CMAKE_FLAGS ?= -DKORMELAUF_WERROR=ON -DKORMELAUF_BENCHMARKS=ON -DKORMELAUF_WEB=ON
 
-.PHONY: all deps configure build run test bench package screenshot clean
+.PHONY: all deps configure build run test bench package screenshot web clean
 
 all: build
 
@@ -16,9 +18,13 @@ deps:
 
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@grep -q '^KORMELAUF_WEB:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) -DKORMELAUF_WEB=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$$(nproc)
+
+web: configure
+	@cmake --build $(BUILD) --target web
 
 run: build
 	@$(BUILD)/app/kormelauf

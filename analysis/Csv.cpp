@@ -5,8 +5,12 @@
 #include "simulation/RandomGenerator.h"
 #include "analysis/Theory.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -20,10 +24,74 @@ namespace {
 // doubles of at most 24 characters.
 constexpr std::size_t MaxRow = 256;
 
+// `value` as std::to_chars(first, last, value) writes it: the shortest
+// digits that read back to the same double, plain or with an exponent,
+// whichever is shorter, plain on a tie; a whole number plain with all its
+// digits. {fmt} finds the shortest digits, here and in the WebAssembly
+// build alike, whose library has no floating-point to_chars; its own layout
+// is taken apart and laid out again.
 void Append(std::string& text, double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    const std::string shortest = fmt::format("{}", value);
+    std::string_view s = shortest;
+    if (s.starts_with('-')) {
+        text += '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s[0] < '0' || s[0] > '9') { // inf, nan
+        text += s;
+        return;
+    }
+    // value = digits[0].digits[1..] x 10^exponent
+    const std::size_t e = s.find('e');
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    }
+    const std::string_view mantissa = s.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits(mantissa.substr(0, point));
+    if (point < mantissa.size()) {
+        digits += mantissa.substr(point + 1);
+    }
+    exponent += static_cast<int>(point) - 1;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        text += '0';
+        return;
+    }
+    exponent -= static_cast<int>(first);
+    digits.erase(0, first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    const int n = static_cast<int>(digits.size());
+    const int magnitude = std::abs(exponent);
+    const int plainLength = exponent >= n - 1 ? exponent + 1 : exponent >= 0 ? n + 1 : n + 1 - exponent;
+    const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    if (plainLength <= scientificLength) {
+        if (exponent >= n - 1) { // whole: every digit, as printf("%.0f") gives
+            text += fmt::format("{:.0f}", std::abs(value));
+        } else if (exponent >= 0) {
+            const auto whole = static_cast<std::size_t>(exponent + 1);
+            text.append(digits, 0, whole);
+            text += '.';
+            text.append(digits, whole);
+        } else {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        }
+    } else {
+        text += digits[0];
+        if (n > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += exponent < 0 ? "e-" : "e+";
+        if (magnitude < 10) {
+            text += '0';
+        }
+        text += std::to_string(magnitude);
+    }
 }
 
 void Append(std::string& text, std::uint64_t value) {

@@ -11,7 +11,7 @@
 // The data of runs as CSV, in chunks handed to `output`; a chunk it refuses
 // (returns false: a closed pipe, a full disk) ends the writing with false.
 // Numbers are written as std::to_chars does: whole numbers plainly, others in
-// the shortest form that reads back to the same double.
+// the shortest form that reads back to the same double (found by {fmt}).
 using CsvOutput = std::function<bool(std::string_view chunk)>;
 
 // The writers hand over chunks of at most this many bytes, each ending with a

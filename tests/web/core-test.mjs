@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's WebAssembly build under node, through the page's binding:
+// the model's cases, the readout texts, the count table of the desktop's
+// tests, and the trace raster and CSV against the desktop build's.
+//   node core-test.mjs KORMELAUF-CORE.js DESKTOP_STATE KORMELAUF
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { countTable } from './count-table.mjs';
+
+const [coreFile, desktopState, kormelauf] = process.argv.slice(2);
+const core = await createRequire(import.meta.url)(coreFile)();
+const text = (name, ...args) => core.ccall(name, 'string', args.map((a) => typeof a), args);
+const number = (name, ...args) => core.ccall(name, 'number', args.map((a) => typeof a), args);
+
+function startRun(fleas, seed) {
+    core._kl_create();
+    core.ccall('kl_set_separator', null, ['string'], ['.']);
+    return JSON.parse(text('kl_start', fleas, seed));
+}
+const jumps = (k) => JSON.parse(text('kl_jumps', k));
+const leftFleas = (fleas) => Array.from({ length: fleas }, (_, i) => number('kl_on_left', i + 1));
+
+test('the first ten jumps from seed 0 with 20 fleas move fleas 1, 1, 18, 5, 6, 14, 7, 4, 8, 9', () => {
+    startRun(20, 0);
+    const moved = [];
+    for (let i = 0; i < 10; ++i) {
+        const before = leftFleas(20);
+        jumps(1);
+        const after = leftFleas(20);
+        const changed = after.flatMap((onLeft, k) => (onLeft !== before[k] ? [k + 1] : []));
+        assert.equal(changed.length, 1);
+        moved.push(changed[0]);
+    }
+    assert.deepEqual(moved, [1, 1, 18, 5, 6, 14, 7, 4, 8, 9]);
+});
+
+test('the texts at Start, after the first jump, and at Refresh', () => {
+    assert.deepEqual(startRun(20, 0), { progress: 100, foreColor: '#0000ff', sprungZahl: '' });
+    assert.deepEqual(jumps(1), {
+        progress: 5,
+        label2: 'Flohzahl links = 1',
+        label3: 'Flohzahl rechts = 19',
+        labelMax: 'Max. links = 1 = 5.0%',
+        sprungZahl: 'Anzahl Sprünge: 1',
+    });
+    assert.deepEqual(JSON.parse(text('kl_refresh')), {
+        label2: 'Flohzahl links = ',
+        label3: 'Flohzahl rechts = ',
+        labelMax: 'Max. links = ',
+        sprungZahl: 'Anzahl Sprünge =',
+    });
+});
+
+test('the maximum after one jump: one decimal, half away from zero, the reader\'s separator', () => {
+    const cases = [[2, '50.0'], [3, '33.3'], [16, '6.3'], [400, '0.3'], [1000, '0.1']];
+    for (const [fleas, percent] of cases) {
+        startRun(fleas, 7);
+        assert.equal(jumps(1).labelMax, `Max. links = 1 = ${percent}%`, `${fleas} fleas`);
+    }
+    startRun(16, 7);
+    core.ccall('kl_set_separator', null, ['string'], [',']);
+    assert.equal(jumps(1).labelMax, 'Max. links = 1 = 6,3%');
+});
+
+test('Stop resets the maximum, a new Start keeps it, and the jump count starts again', () => {
+    startRun(2, 3);
+    jumps(50);
+    const before = jumps(1);
+    assert.match(before.labelMax, /^Max\. links = 2 = 100\.0%$/);
+    text('kl_start', 2, 3);
+    assert.equal(jumps(1).labelMax, 'Max. links = 2 = 100.0%');
+    number('kl_stop');
+    text('kl_start', 2, 3);
+    const after = jumps(1);
+    assert.equal(after.labelMax, 'Max. links = 1 = 50.0%');
+    assert.equal(after.sprungZahl, 'Anzahl Sprünge: 1');
+});
+
+test('the count texts of the desktop\'s table', () => {
+    const slot = core._malloc(4);
+    const count = (t) => (core.ccall('kl_count', 'number', ['string', 'number'], [t, slot])
+        ? core.HEAP32[slot >> 2] : null);
+    const { accepted, rejected } = countTable();
+    for (const { text: t, value } of accepted) {
+        assert.equal(count(t), value, JSON.stringify(t));
+    }
+    for (const t of rejected) {
+        assert.equal(count(t), null, JSON.stringify(t));
+    }
+    assert.equal(text('kl_not_a_number', 'abc'), "'abc' ist kein gültiger Integerwert");
+    core._free(slot);
+});
+
+// The raster's blue pixels, as indices y * 400 + x; all others must be
+// transparent (TraceKey).
+function bluePixels() {
+    const at = core._kl_trace_rgba();
+    const rgba = core.HEAPU8.subarray(at, at + 4 * 400 * 401);
+    const blue = [];
+    for (let i = 0; i < 400 * 401; ++i) {
+        const [r, g, b, a] = rgba.subarray(4 * i, 4 * i + 4);
+        if (a !== 0) {
+            assert.deepEqual([r, g, b, a], [0, 0, 255, 255], `pixel ${i}`);
+            blue.push(i);
+        }
+    }
+    return blue;
+}
+
+test('readouts and trace raster equal the desktop build\'s after K jumps', () => {
+    for (const seed of [0, 12345]) {
+        for (const fleas of [20, 1000]) {
+            for (const k of [1, 199, 5000]) {
+                const desktop = JSON.parse(execFileSync(desktopState, [fleas, seed, k, '.'].map(String)));
+                startRun(fleas, seed);
+                const shown = jumps(k);
+                const { blue, ...readouts } = desktop;
+                assert.deepEqual(shown, readouts, `seed ${seed}, ${fleas} fleas, ${k} jumps`);
+                assert.deepEqual(bluePixels(), blue, `seed ${seed}, ${fleas} fleas, ${k} jumps`);
+                assert.ok(k === 1 || blue.length > 0); // 0 % on the left does not show
+            }
+        }
+    }
+});
+
+// The columns of the model's jumps equal; the theory's figures come from
+// each platform's mathematical library (glibc's, musl's) and may differ in
+// their last bit: within 1e-14 of each other.
+test('a run as CSV holds the jumps of kormelauf --simulate, and its figures', () => {
+    for (const [fleas, seed, k] of [[20, 0, 3000], [1000, 12345, 20000], [2, 4294967295, 500]]) {
+        const desktop = execFileSync(kormelauf, ['--simulate', '--seed', String(seed), '--fleas', String(fleas),
+                                                 '--jumps', String(k)], { maxBuffer: 1 << 28 }).toString('utf8');
+        const page = text('kl_run_csv', fleas, k, seed);
+        const desktopRows = desktop.split('\n');
+        const pageRows = page.split('\n');
+        assert.equal(pageRows.length, desktopRows.length);
+        assert.equal(pageRows[0], desktopRows[0]);
+        for (let row = 1; row < desktopRows.length; ++row) {
+            const d = desktopRows[row].split(',');
+            const p = pageRows[row].split(',');
+            const where = `${fleas} fleas from seed ${seed}, row ${row}`;
+            assert.deepEqual(p.slice(0, 4), d.slice(0, 4), where);
+            for (let column = 4; column < d.length; ++column) {
+                const [a, b] = [Number(p[column]), Number(d[column])];
+                assert.ok(Math.abs(a - b) <= 1e-14 * Math.max(1, Math.abs(b)), `${where}: ${p[column]} ${d[column]}`);
+            }
+        }
+    }
+});

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in Debian's chromium, as a user meets it:
+//   node page-test.mjs KORMELAUF.html DESKTOP_STATE KORMELAUF
+// replays against the desktop build and --simulate, the count texts of the
+// desktop's error table, the keyboard, no request but to itself, and axe.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { countTable } from './count-table.mjs';
+import { launch, openPage, axeSource } from './chromium.mjs';
+
+const [htmlFile, desktopState, kormelauf] = process.argv.slice(2);
+const pageUrl = pathToFileURL(resolve(htmlFile)).href;
+const browser = await launch();
+after(() => browser.close());
+
+// What the page shows: the four labels, the gauge's value, the colours of
+// the gauge's interior in its second row, and the trace canvas's blue
+// pixels (y * 400 + x), failing on any pixel neither blue nor transparent.
+async function shown(page) {
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const gauge = $('prozent');
+        const row = gauge.getContext('2d').getImageData(0, 2, gauge.width, 1).data;
+        const gaugeRow = [];
+        for (let x = 1; x <= 400; ++x) {
+            gaugeRow.push(row[4 * x + 2] === 255 && row[4 * x] === 0 ? 'blue' : row[4 * x] === 255 ? 'red' : 'other');
+        }
+        const t = $('trace');
+        const pixels = t.getContext('2d').getImageData(0, 0, t.width, t.height).data;
+        const blue = [];
+        const odd = [];
+        for (let i = 0; i < t.width * t.height; ++i) {
+            const [r, g, b, a] = pixels.subarray(4 * i, 4 * i + 4);
+            if (a === 255 && r === 0 && g === 0 && b === 255) {
+                blue.push(i);
+            } else if (a !== 0) {
+                odd.push(i);
+            }
+        }
+        return {
+            label2: $('label2').textContent,
+            label3: $('label3').textContent,
+            labelMax: $('labelMax').textContent,
+            sprungZahl: $('sprungZahl').textContent,
+            progress: Number(gauge.getAttribute('aria-valuenow')),
+            gaugeRow: gaugeRow.join(' '),
+            size: [t.width, t.height],
+            blue,
+            odd,
+        };
+    });
+}
+
+test('replay: after K jumps the page shows what the desktop and --simulate show', async () => {
+    for (const seed of [0, 12345]) {
+        for (const fleas of [20, 1000]) {
+            const page = await openPage(browser, `${pageUrl}?fleas=${fleas}&seed=${seed}`);
+            await page.evaluate(() => window.kormelaufTest.hold(true));
+            await page.click('#start');
+            const csv = execFileSync(kormelauf, ['--simulate', '--seed', String(seed), '--fleas', String(fleas),
+                                                 '--jumps', '6000']).toString('utf8').split('\n');
+            let made = 0;
+            for (const k of [1, 250, 6000]) {
+                await page.evaluate((n) => window.kormelaufTest.jumps(n), k - made);
+                made = k;
+                const where = `seed ${seed}, ${fleas} fleas, ${k} jumps`;
+                const desktop = JSON.parse(execFileSync(desktopState, [fleas, seed, k, ','].map(String)));
+                const s = await shown(page);
+                assert.equal(s.label2, desktop.label2, where);
+                assert.equal(s.label3, desktop.label3, where);
+                assert.equal(s.labelMax, desktop.labelMax, where);
+                assert.equal(s.sprungZahl, desktop.sprungZahl, where);
+                assert.equal(s.progress, desktop.progress, where);
+                const [jump, left, right, percent] = csv[k + 1].split(',').map(Number);
+                assert.equal(jump, k);
+                assert.equal(s.label2, `Flohzahl links = ${left}`, where);
+                assert.equal(s.label3, `Flohzahl rechts = ${right}`, where);
+                assert.equal(s.progress, percent, where);
+                // Blue from column 1 up to trunc(401 P / 100), red after it.
+                const end = Math.trunc(401 * percent * 0.01);
+                const expected = Array.from({ length: 400 }, (_, i) => (i + 1 < end ? 'blue' : 'red')).join(' ');
+                assert.equal(s.gaugeRow, expected, where);
+                assert.deepEqual(s.size, [400, 401]);
+                assert.deepEqual(s.odd, [], where);
+                assert.deepEqual(s.blue, desktop.blue, where);
+            }
+            await page.context().close();
+        }
+    }
+});
+
+test('the count texts of the desktop\'s table: a number starts, anything else shows the error', async () => {
+    const page = await openPage(browser, pageUrl);
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    // As pasted: the box takes any text that way.
+    const paste = (t) => page.evaluate((value) => {
+        const box = document.getElementById('flohzahl');
+        box.value = value;
+        box.dispatchEvent(new Event('input'));
+    }, t);
+    const { accepted, rejected } = countTable();
+    for (const t of rejected) {
+        await paste(t);
+        await page.click('#start');
+        assert.ok(await page.isVisible('#error'), JSON.stringify(t));
+        assert.equal(await page.textContent('#errorText'), `'${t}' ist kein gültiger Integerwert.`);
+        assert.ok(await page.isDisabled('#flohzahl'));
+        await page.click('#error button');
+        assert.ok(!(await page.isVisible('#error')));
+        await page.click('#stop');
+    }
+    for (const { text: t, value } of accepted) {
+        await paste(t);
+        await page.click('#start');
+        assert.ok(!(await page.isVisible('#error')), JSON.stringify(t));
+        const bounded = Math.min(Math.max(value, 2), 1000);
+        // A number outside 2..1000 shows as its bound; the run has that many.
+        assert.equal(await page.inputValue('#flohzahl'), value === bounded ? t : String(bounded));
+        assert.match(await page.getAttribute('#repeat', 'href'), new RegExp(`\\?fleas=${bounded}&`));
+        assert.equal(await page.textContent('#sprungZahl'), '');
+        await page.click('#stop');
+    }
+    await page.context().close();
+});
+
+test('the keyboard: the tab order, Enter in the count box, the arrows, the slider\'s steps', async () => {
+    const page = await openPage(browser, pageUrl);
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    await page.focus('#memo');
+    const order = [];
+    for (let i = 0; i < 7; ++i) {
+        await page.keyboard.press('Tab');
+        order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['refresh', 'feedback', 'flohzahl', 'exit', 'start', 'stop', 'tempo']);
+
+    await page.fill('#flohzahl', '');
+    await page.focus('#flohzahl');
+    await page.keyboard.type('5a0,00');          // the letter is refused
+    assert.equal(await page.inputValue('#flohzahl'), '50,00');
+    await page.keyboard.press('ArrowUp');         // not a number: counts as 2
+    assert.equal(await page.inputValue('#flohzahl'), '3');
+    await page.fill('#flohzahl', '5000');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.inputValue('#flohzahl'), '1000');
+    assert.ok(await page.isDisabled('#flohzahl'));
+    assert.equal(await page.textContent('#sprungZahl'), '');
+    assert.match(await page.textContent('#desktopLine'), /^kormelauf --seed \d+ --fleas 1000$/);
+
+    await page.focus('#tempo');
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.inputValue('#tempo'), '12');
+    await page.click('#refresh');
+    assert.equal(await page.inputValue('#tempo'), '10');
+    assert.equal(await page.textContent('#sprungZahl'), 'Anzahl Sprünge =');
+    await page.context().close();
+});
+
+test('a link sets the page up and the page offers the link that repeats its run', async () => {
+    const page = await openPage(browser, `${pageUrl}?fleas=77&seed=4294967295&tempo=33`);
+    assert.equal(await page.inputValue('#flohzahl'), '77');
+    assert.equal(await page.inputValue('#tempo'), '33');
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    await page.click('#start');
+    assert.equal(await page.textContent('#seedText'), 'Startwert: 4294967295');
+    assert.equal(await page.textContent('#desktopLine'), 'kormelauf --seed 4294967295 --fleas 77');
+    const repeat = new URL(await page.getAttribute('#repeat', 'href'));
+    assert.equal(repeat.search, '?fleas=77&seed=4294967295&tempo=33');
+    assert.equal(repeat.pathname, new URL(pageUrl).pathname);
+    await page.context().close();
+});
+
+test('Exit ends the run and, where the page cannot close itself, says so', async () => {
+    const page = await openPage(browser, `${pageUrl}?tempo=50&seed=5`);
+    await page.click('#start');
+    await page.waitForFunction(() => /\d/.test(document.getElementById('sprungZahl').textContent));
+    await page.click('#exit');
+    assert.ok(await page.isVisible('#ended'));
+    assert.ok(!(await page.isVisible('#window')));
+    const jumps = await page.textContent('#sprungZahl');
+    await page.waitForTimeout(100);
+    assert.equal(await page.textContent('#sprungZahl'), jumps);
+    assert.equal(new URL(await page.$eval('#again', (a) => a.href)).search, '?tempo=50&seed=5');
+    await page.context().close();
+});
+
+test('opened from a file, running, the page asks for nothing but itself', async () => {
+    const context = await browser.newContext({ viewport: { width: 548, height: 1004 }, locale: 'de-DE' });
+    const page = await context.newPage();
+    const requests = [];
+    const refused = [];
+    page.on('request', (r) => requests.push(r.url()));
+    page.on('console', (m) => {
+        if (/Refused|Content Security Policy/.test(m.text())) {
+            refused.push(m.text());
+        }
+    });
+    await page.goto(`${pageUrl}?tempo=50`);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#start');
+    await page.waitForFunction(() => Number(/\d+$/.exec(document.getElementById('sprungZahl').textContent)?.[0]) > 200);
+    await page.click('#refresh');
+    await page.click('#stop');
+    const others = requests.filter((u) => !u.startsWith(pageUrl) && !/^(data|blob):/.test(u));
+    assert.deepEqual(others, []);
+    assert.deepEqual(refused, []);
+    assert.ok(requests.some((u) => u.startsWith(pageUrl)));
+    await context.close();
+});
+
+test('axe-core finds no violation in the main view, at rest, running and with the error shown', async () => {
+    const page = await openPage(browser, `${pageUrl}?tempo=50`);
+    await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });
+    const check = async (where) => {
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], where);
+        assert.ok(result.passes.length > 10);
+    };
+    await check('at rest');
+    await page.click('#start');
+    await page.waitForFunction(() => /\d/.test(document.getElementById('sprungZahl').textContent));
+    await check('running');
+    await page.click('#stop');
+    await page.fill('#flohzahl', '20,5');
+    await page.click('#start');
+    await page.waitForSelector('#error[open]');
+    await check('error shown');
+    await page.context().close();
+});

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figures of the page in Debian's chromium, headless (measurements, not
+// tests; run them on a machine with nothing else to do):
+//   node web/bench.mjs build/web/kormelauf.html [SECONDS]
+// - the pace: jumps delivered in SECONDS (10) at slider positions 50 and 1,
+//   against the 1000 / (51 - position) a second asked;
+// - a frame's work at 1000 fleas: 17 jumps (a 60 Hz frame at position 50),
+//   readouts, gauge and trace drawn; median and 99th percentile of 2000;
+// - from opening the file to the first paint, and to the core being ready;
+// - the file's size.
+import { statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const { chromium } = createRequire(import.meta.url)('playwright-core');
+const [file, seconds = '10'] = process.argv.slice(2);
+const url = pathToFileURL(resolve(file)).href;
+const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
+if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');
+}
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+
+async function open(query) {
+    const page = await browser.newPage({ viewport: { width: 548, height: 1004 }, locale: 'de-DE' });
+    await page.goto(`${url}?${query}`);
+    await page.waitForSelector('html[data-ready="true"]');
+    return page;
+}
+const jumpsShown = (page) => page.evaluate(
+    () => Number(/\d+$/.exec(document.getElementById('sprungZahl').textContent)?.[0] ?? 0));
+
+console.log(`file: ${statSync(file).size} bytes`);
+
+{
+    const page = await open('');
+    const times = await page.evaluate(() => ({
+        paint: performance.getEntriesByName('first-paint')[0]?.startTime,
+        contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+        ready: performance.getEntriesByName('kormelauf-ready')[0]?.startTime,
+    }));
+    console.log(`first paint ${times.paint?.toFixed(1)} ms, first contentful paint ` +
+                `${times.contentful?.toFixed(1)} ms, core ready ${times.ready?.toFixed(1)} ms after opening`);
+    await page.close();
+}
+
+for (const position of [50, 1]) {
+    const page = await open(`fleas=1000&seed=1&tempo=${position}`);
+    await page.click('#start');
+    await page.waitForTimeout(1000);
+    const [j0, t0] = [await jumpsShown(page), Date.now()];
+    await page.waitForTimeout(1000 * Number(seconds));
+    const [j1, t1] = [await jumpsShown(page), Date.now()];
+    const asked = 1000 / (51 - position);
+    const delivered = (j1 - j0) / ((t1 - t0) / 1000);
+    console.log(`position ${position}: asked ${asked.toFixed(1)}/s, delivered ${delivered.toFixed(1)}/s, ` +
+                `ratio ${(delivered / asked).toFixed(3)}`);
+    await page.close();
+}
+
+{
+    const page = await open('fleas=1000&seed=1');
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    await page.click('#start');
+    const ms = await page.evaluate(() => {
+        const took = [];
+        for (let i = 0; i < 2000; ++i) {
+            const t = performance.now();
+            window.kormelaufTest.jumps(17);
+            took.push(performance.now() - t);
+        }
+        return took.sort((a, b) => a - b);
+    });
+    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
+    console.log(`frame's work, 1000 fleas, 17 jumps: median ${at(0.5).toFixed(3)} ms, ` +
+                `p99 ${at(0.99).toFixed(3)} ms, max ${ms[ms.length - 1].toFixed(3)} ms`);
+    await page.close();
+}
+await browser.close();

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the page as one file: the frame web/page.html with the styles, the
+// script, the core (WebAssembly inside its JavaScript) and the pictures put
+// in its marked places, the pictures as data: addresses.
+//   node web/build-page.mjs CORE.js OUT.html
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [coreFile, outFile] = process.argv.slice(2);
+const web = dirname(fileURLToPath(import.meta.url));
+const assets = join(web, '..', 'assets');
+const read = (file) => readFileSync(file);
+const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString('base64')}`;
+// The dogs stretched to their boxes, as on the desktop.
+const stretched = (file) => Buffer.from(
+    read(file).toString('utf8').replace('<svg ', '<svg preserveAspectRatio="none" '));
+
+const parts = {
+    '@STYLE@': read(join(web, 'page.css')).toString('utf8'),
+    '@SCRIPT@': read(join(web, 'page.js')).toString('utf8'),
+    '@CORE@': read(coreFile).toString('utf8'),
+    '@ICON@': dataUrl('image/x-icon', read(join(assets, 'insect.ico'))),
+    '@DOG_LEFT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-left.svg'))),
+    '@DOG_RIGHT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-right.svg'))),
+    '@FLEA@': dataUrl('image/jpeg', read(join(assets, 'flea.jpg'))),
+};
+let page = read(join(web, 'page.html')).toString('utf8');
+for (const [mark, content] of Object.entries(parts)) {
+    if (!page.includes(mark)) {
+        throw new Error(`page.html has no ${mark}`);
+    }
+    page = page.split(mark).join(content);
+}
+const MostBytes = 1024 * 1024;
+if (Buffer.byteLength(page) > MostBytes) {
+    throw new Error(`the page has ${Buffer.byteLength(page)} bytes, more than ${MostBytes}`);
+}
+writeFileSync(outFile, page);
