@@ -38,6 +38,8 @@ enum class Side : std::uint8_t { Right = 0, Left = 1 };
 
 struct RunState {
     FleaDraws draws;
+    FleaDraws::Batch batch;
+    std::size_t next = FleaDraws::BatchSize; // the next draw of the batch
     std::int64_t left = 0;
 };
 
@@ -51,20 +53,30 @@ struct alignas(64) Tally {
 // One run through `jumps` jumps, the left count kept as it changes.
 void Advance(RunState& run, Side* sides, Sum* sums, std::uint64_t jumps) {
     std::int64_t left = run.left;
+    std::size_t next = run.next;
     for (std::uint64_t done = 0; done < jumps;) {
-        std::size_t count = 0;
-        const std::uint16_t* const fleas = run.draws.Next(jumps - done, count);
-        Sum* const at = sums + done;
-        for (std::size_t j = 0; j < count; ++j) {
-            Side& side = sides[fleas[j]];
+        if (next == FleaDraws::BatchSize) {
+            run.draws.Next(run.batch);
+            next = 0;
+        }
+        // At most one jump a draw: the draws passed over make fewer.
+        const std::size_t end = static_cast<std::size_t>(
+            std::min<std::uint64_t>(FleaDraws::BatchSize, next + (jumps - done)));
+        for (; next < end; ++next) {
+            const std::uint16_t flea = run.batch[next];
+            if (flea == FleaDraws::PassedOver) {
+                continue;
+            }
+            Side& side = sides[flea];
             const std::int64_t step = side == Side::Left ? -1 : 1;
             side = side == Side::Left ? Side::Right : Side::Left;
             left += step;
-            at[j].left += static_cast<std::uint64_t>(left);
-            at[j].square += static_cast<std::uint64_t>(left * left);
+            sums[done].left += static_cast<std::uint64_t>(left);
+            sums[done].square += static_cast<std::uint64_t>(left * left);
+            ++done;
         }
-        done += count;
     }
+    run.next = next;
     run.left = left;
 }
 
@@ -131,6 +143,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             runs[i].draws = FleaDraws(settings_.seed, settings_.firstRun + first + i,
                                       static_cast<std::uint32_t>(fleas));
+            runs[i].next = FleaDraws::BatchSize;
             runs[i].left = 0;
         }
         for (std::uint64_t done = 0; done < jumps;) {

@@ -15,46 +15,43 @@
 // over (Lemire's multiply and reject): every flea is exactly equally likely.
 class FleaDraws {
 public:
+    static constexpr std::size_t BatchSize = 8 * philox::Lanes; // draws
+    using Batch = std::array<std::uint16_t, BatchSize>;
+    // A draw that is passed over; no flea has this number.
+    static constexpr std::uint16_t PassedOver = 0xFFFF;
+
     static constexpr philox::Key KeyOf(std::uint32_t seed) { return {seed, 0}; }
+
+    // The words of blocks firstBlock..firstBlock+Lanes-1 of the run's
+    // stream, four a block, as the draws are made from them.
+    static void Words(std::uint32_t seed, std::uint64_t run, std::uint64_t firstBlock,
+                      std::array<std::uint32_t, 4 * philox::Lanes>& words) {
+        philox::Blocks(KeyOf(seed), run, firstBlock, words);
+    }
 
     FleaDraws() = default;
     FleaDraws(std::uint32_t seed, std::uint64_t run, std::uint32_t fleas)
-        : key_(KeyOf(seed)), run_(run), fleas_(fleas), threshold_((1u << 16) % fleas) {}
+        : seed_(seed), run_(run), fleas_(fleas), threshold_((1u << 16) % fleas) {}
 
-    // The next fleas of the run, at least one and at most `wanted`; they
-    // stay valid until the next call.
-    const std::uint16_t* Next(std::size_t wanted, std::size_t& count) {
-        while (pos_ == end_) {
-            Refill();
+    // The next draws of the run, in order: a flea (0..N-1) or PassedOver.
+    // The rejection is marked rather than taken out, so that the loop over
+    // the halves has no step that depends on the one before.
+    void Next(Batch& draws) {
+        std::array<std::uint32_t, 4 * philox::Lanes> words;
+        Words(seed_, run_, block_, words);
+        block_ += philox::Lanes;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::uint32_t low = (words[i] & 0xFFFFu) * fleas_;
+            const std::uint32_t high = (words[i] >> 16) * fleas_;
+            draws[2 * i] = (low & 0xFFFFu) < threshold_ ? PassedOver : static_cast<std::uint16_t>(low >> 16);
+            draws[2 * i + 1] = (high & 0xFFFFu) < threshold_ ? PassedOver : static_cast<std::uint16_t>(high >> 16);
         }
-        count = end_ - pos_ < wanted ? end_ - pos_ : wanted;
-        const std::uint16_t* const fleas = draws_.data() + pos_;
-        pos_ += count;
-        return fleas;
     }
 
 private:
-    void Refill() {
-        std::array<std::uint32_t, 4 * philox::Lanes> words;
-        philox::Blocks(key_, run_, block_, words);
-        block_ += philox::Lanes;
-        std::size_t n = 0;
-        for (const std::uint32_t word : words) {
-            for (const std::uint32_t half : {word & 0xFFFFu, word >> 16}) {
-                const std::uint32_t product = half * fleas_;
-                draws_[n] = static_cast<std::uint16_t>(product >> 16);
-                n += (product & 0xFFFFu) >= threshold_ ? 1 : 0;
-            }
-        }
-        pos_ = 0;
-        end_ = n;
-    }
-
-    philox::Key key_{};
+    std::uint32_t seed_ = 0;
     std::uint64_t run_ = 0;
     std::uint32_t fleas_ = 2;
     std::uint32_t threshold_ = 0;
     std::uint64_t block_ = 0; // the next block of the stream
-    std::array<std::uint16_t, 8 * philox::Lanes> draws_{};
-    std::size_t pos_ = 0, end_ = 0;
 };

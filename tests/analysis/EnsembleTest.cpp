@@ -47,11 +47,17 @@ EnsembleResult Replay(const EnsembleSettings& s) {
     std::vector<std::uint64_t> finalCounts(static_cast<std::size_t>(s.fleas) + 1);
     for (std::uint32_t r = 0; r < s.runs; ++r) {
         FleaDraws draws(s.seed, std::uint64_t{s.firstRun} + r, static_cast<std::uint32_t>(s.fleas));
+        std::vector<std::uint16_t> fleas;
+        while (fleas.size() < s.jumps) {
+            FleaDraws::Batch batch;
+            draws.Next(batch);
+            std::copy_if(batch.begin(), batch.end(), std::back_inserter(fleas),
+                         [](std::uint16_t f) { return f != FleaDraws::PassedOver; });
+        }
         std::vector<bool> onLeft(static_cast<std::size_t>(s.fleas));
         std::vector<double> lefts{0.0};
         for (std::uint64_t t = 0; t < s.jumps; ++t) {
-            std::size_t one = 0;
-            const std::uint16_t flea = *draws.Next(1, one);
+            const std::uint16_t flea = fleas[t];
             onLeft[flea] = !onLeft[flea];
             lefts.push_back(static_cast<double>(std::count(onLeft.begin(), onLeft.end(), true)));
         }

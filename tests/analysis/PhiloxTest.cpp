@@ -98,26 +98,33 @@ TEST(FleaDraws, AreTheRunsStreamWithoutBias) {
         std::uint64_t run;
         std::uint32_t fleas;
     };
-    // 1000 rejects 536 of 65536 halves, 999 rejects 601; 2 and 1024 none.
+    // 1000 rejects 536 of 65536 halves, 999 rejects 601; 2 none.
     for (const Case c : {Case{0, 0, 1000}, Case{4242, 511, 999}, Case{7, 1u << 31, 2},
                          Case{0xFFFFFFFF, 0xFFFFFFFEu, 3}}) {
         SCOPED_TRACE(testing::Message() << c.seed << " " << c.run << " " << c.fleas);
+        FleaDraws draws(c.seed, c.run, c.fleas);
+        std::vector<std::uint32_t> got;
+        std::size_t passedOver = 0;
+        for (int b = 0; b < 200; ++b) {
+            FleaDraws::Batch batch;
+            draws.Next(batch);
+            for (const std::uint16_t flea : batch) {
+                if (flea == FleaDraws::PassedOver) {
+                    ++passedOver;
+                } else {
+                    ASSERT_LT(flea, c.fleas);
+                    got.push_back(flea);
+                }
+            }
+        }
         std::size_t rejected = 0;
-        const std::vector<std::uint32_t> want = FleasByHand(c.seed, c.run, c.fleas, 20000, rejected);
+        const std::vector<std::uint32_t> want = FleasByHand(c.seed, c.run, c.fleas, got.size(), rejected);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(passedOver, rejected);
+        EXPECT_EQ(got.size() + passedOver, 200 * FleaDraws::BatchSize);
         if (65536 % c.fleas > 100) {
             EXPECT_GT(rejected, 0u) << "the case should pass some halves over";
         }
-        FleaDraws draws(c.seed, c.run, c.fleas);
-        std::vector<std::uint32_t> got;
-        // Asked for in uneven portions, as the jumps of pieces ask.
-        for (std::size_t wanted = 1; got.size() < want.size(); wanted = wanted * 3 % 301 + 1) {
-            std::size_t count = 0;
-            const std::uint16_t* fleas = draws.Next(std::min(wanted, want.size() - got.size()), count);
-            ASSERT_GE(count, 1u);
-            ASSERT_LE(count, wanted);
-            got.insert(got.end(), fleas, fleas + count);
-        }
-        EXPECT_EQ(got, want);
     }
 }
 
