@@ -256,6 +256,14 @@
         $('ended').hidden = false;
     });
 
+    // The web link is a button on the desktop: Space opens it too.
+    $('feedback').addEventListener('keydown', (e) => {
+        if (e.key === ' ') {
+            e.preventDefault();
+            $('feedback').click();
+        }
+    });
+
     box.addEventListener('keydown', (e) => {
         if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
             e.preventDefault();

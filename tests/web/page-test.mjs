@@ -138,6 +138,14 @@ test('the keyboard: the tab order, Enter in the count box, the arrows, the slide
     }
     assert.deepEqual(order, ['refresh', 'feedback', 'flohzahl', 'exit', 'start', 'stop', 'tempo']);
 
+    // The web link, with Space as on the desktop's button, in a new tab.
+    await page.focus('#feedback');
+    await page.context().route('https://kormelauf.de/**', (route) => route.fulfill({ body: 'kormelauf.de' }));
+    const [tab] = await Promise.all([page.context().waitForEvent('page'), page.keyboard.press(' ')]);
+    await tab.waitForURL('https://kormelauf.de/');
+    assert.equal(await tab.textContent('body'), 'kormelauf.de');
+    await tab.close();
+
     await page.fill('#flohzahl', '');
     await page.focus('#flohzahl');
     await page.keyboard.type('5a0,00');          // the letter is refused
