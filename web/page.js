@@ -167,8 +167,11 @@
         link.hash = '';
         $('repeat').href = link.href;
         $('repeat').hidden = false;
-        $('desktopLine').textContent = `kormelauf --seed ${seed} --fleas ${fleas}`;
-        $('desktopLine').hidden = false;
+        // The desktop window takes the seed from its command line, the
+        // count from its box.
+        $('desktopLine').textContent = `kormelauf --seed ${seed}`;
+        $('desktopFleas').textContent = `mit ${fleas} Flöhen`;
+        $('desktopRun').hidden = false;
     }
 
     function showError(message) {
