@@ -57,7 +57,7 @@
     }
 
     // The core's 400 x 401 raster, its key colour transparent, drawn onto
-    // the trace canvas pixel for pixel, stretched without smoothing.
+    // the trace canvas, stretched to its size.
     const raster = document.createElement('canvas');
     raster.width = 400;
     raster.height = 401;
@@ -67,7 +67,11 @@
         rasterImage.data.set(core.HEAPU8.subarray(at, at + rasterImage.data.length));
         raster.getContext('2d').putImageData(rasterImage, 0, 0);
         const t = trace.getContext('2d');
-        t.imageSmoothingEnabled = false;
+        // Enlarged, each pixel stays a square; made smaller, a pixel-wide
+        // line would fall between the pixels kept, so the raster is
+        // averaged down instead.
+        t.imageSmoothingEnabled = trace.width < raster.width;
+        t.imageSmoothingQuality = 'high';
         t.clearRect(0, 0, trace.width, trace.height);
         t.drawImage(raster, 0, 0, trace.width, trace.height);
     }
@@ -163,8 +167,11 @@
         link.hash = '';
         $('repeat').href = link.href;
         $('repeat').hidden = false;
-        $('desktopLine').textContent = `kormelauf --seed ${seed} --fleas ${fleas}`;
-        $('desktopLine').hidden = false;
+        // The desktop window takes the seed from its command line, the
+        // count from its box.
+        $('desktopLine').textContent = `kormelauf --seed ${seed}`;
+        $('desktopFleas').textContent = `mit ${fleas} Flöhen`;
+        $('desktopRun').hidden = false;
     }
 
     function showError(message) {
@@ -254,6 +261,14 @@
         window.close();
         $('window').hidden = true;
         $('ended').hidden = false;
+    });
+
+    // The web link is a button on the desktop: Space opens it too.
+    $('feedback').addEventListener('keydown', (e) => {
+        if (e.key === ' ') {
+            e.preventDefault();
+            $('feedback').click();
+        }
     });
 
     box.addEventListener('keydown', (e) => {
