@@ -49,14 +49,14 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
         ErrorDisplay::Show(e); // a picture that cannot be read, say
         return 1;
     }
-    form->ReplaySeed = options.seed;
+    form->setReplaySeed(options.seed);
     // "Analyse…" and F2 open the analysis window on the main window's run;
     // its times are at the main window's pace.
     AnalysisLauncher analysis(form->runRecord(),
                               [window = form.get()] { return window->jumpsPerSecond(); });
-    QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
+    QObject::connect(form.get(), &TForm1::analysisRequested, form.get(),
                      ErrorDisplay::Guard([&analysis] { analysis.open(); }));
-    form->PlaceOnScreen();
+    form->placeOnScreen();
     form->show();
     return app.exec();
 }
