@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run: build and open Kormelauf.  make test: build and run every test.
+# make check: build and run the unit suites only, in seconds.
 # Both install what is missing first (scripts/install-deps).
 # make package: the Debian package, kormelauf_<version>-1_<arch>.deb in $(BUILD)/.
 BUILD ?= build
@@ -7,7 +8,7 @@ MAKEFLAGS += --no-print-directory
 # Developers and CI build with warnings as errors and with the benchmarks.
 CMAKE_FLAGS ?= -DKORMELAUF_WERROR=ON -DKORMELAUF_BENCHMARKS=ON
 
-.PHONY: all deps configure build run test bench package screenshot clean
+.PHONY: all deps configure build run check test bench package screenshot clean
 
 all: build
 
@@ -22,6 +23,10 @@ build: configure
 
 run: build
 	@$(BUILD)/app/kormelauf
+
+# The unit suites alone, one process each: the quick loop while editing.
+check: configure
+	@cmake --build $(BUILD) -j$$(nproc) --target check
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
