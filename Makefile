@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run: build and open Kormelauf.  make test: build and run every test.
+# make check: build and run the unit suites only, in seconds.
 # Both install what is missing first (scripts/install-deps).
 # make package: the Debian package, kormelauf_<version>-1_<arch>.deb in $(BUILD)/.
 # make web: the page for the browser, one file, $(BUILD)/web/kormelauf.html.
@@ -9,7 +10,7 @@ MAKEFLAGS += --no-print-directory
 # with the page for the browser.
 CMAKE_FLAGS ?= -DKORMELAUF_WERROR=ON -DKORMELAUF_BENCHMARKS=ON -DKORMELAUF_WEB=ON
 
-.PHONY: all deps configure build run test bench package screenshot web clean
+.PHONY: all deps configure build run check test bench package screenshot web clean
 
 all: build
 
@@ -28,6 +29,10 @@ web: configure
 
 run: build
 	@$(BUILD)/app/kormelauf
+
+# The unit suites alone, one process each: the quick loop while editing.
+check: configure
+	@cmake --build $(BUILD) -j$$(nproc) --target check
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)

@@ -266,7 +266,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 void ApplyToWindow(const CommandLine& options, TForm1& window) {
-    window.ReplaySeed = options.seed;
+    window.setReplaySeed(options.seed);
     if (options.fleas) {
         // The count box under its name in the window's design.
         auto* const count = window.findChild<SpinEdit*>(QStringLiteral("Flohzahl"));

@@ -56,9 +56,9 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
     // its times are at the main window's pace.
     AnalysisLauncher analysis(form->runRecord(),
                               [window = form.get()] { return window->jumpsPerSecond(); });
-    QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
+    QObject::connect(form.get(), &TForm1::analysisRequested, form.get(),
                      ErrorDisplay::Guard([&analysis] { analysis.open(); }));
-    form->PlaceOnScreen();
+    form->placeOnScreen();
     form->show();
     return app.exec();
 }

@@ -284,8 +284,8 @@ Pace MeasurePace(const char* what, TForm1& form, AnalysisWindow* analysis, doubl
 int MeasurePaces(double seconds, const QString& only, int rounds) {
     TForm1 form;
     AnalysisLauncher launcher(form.runRecord(), [&form] { return form.jumpsPerSecond(); });
-    QObject::connect(&form, &TForm1::AnalysisRequested, &form, [&launcher] { launcher.open(); });
-    form.PlaceOnScreen();
+    QObject::connect(&form, &TForm1::analysisRequested, &form, [&launcher] { launcher.open(); });
+    form.placeOnScreen();
     form.show();
     RunFor(0.5);
     form.findChild<TrackBar*>(QStringLiteral("Tempo"))->setPosition(50);
@@ -300,7 +300,7 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
         return only.isEmpty() || QString::fromLatin1(line).startsWith(only);
     };
     const auto open = [&form, &launcher](int tab) {
-        emit form.AnalysisRequested();
+        emit form.analysisRequested();
         launcher.window()->tabs()->setCurrentIndex(tab);
         RunFor(0.5);
         return launcher.window();

@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
     TForm1 form;
-    form.PlaceOnScreen();
+    form.placeOnScreen();
     form.show();
     RunFor(0.5);
 

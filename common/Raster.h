@@ -28,10 +28,10 @@ public:
     // including, (x, y); (x, y) becomes the pen position.
     void LineTo(int x, int y);
 
-    int penX() const { return penX_; }
-    int penY() const { return penY_; }
-    Colour pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-    const Colour* bits() const { return pixels_.data(); }
+    int PenX() const { return penX_; }
+    int PenY() const { return penY_; }
+    Colour Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+    const Colour* Bits() const { return pixels_.data(); }
 
 private:
     static std::size_t Index(int x, int y) {

@@ -111,9 +111,9 @@ public:
             return;
         }
         if (name == increaseAction()) {
-            StepBy(edit()->increment());
+            stepBy(edit()->increment());
         } else if (name == decreaseAction()) {
-            StepBy(-edit()->increment());
+            stepBy(-edit()->increment());
         } else {
             QAccessibleWidget::doAction(name);
         }
@@ -191,7 +191,7 @@ private:
 
     SpinEdit* edit() const { return static_cast<SpinEdit*>(widget()); }
 
-    void StepBy(int delta) {
+    void stepBy(int delta) {
         const std::int64_t to = std::int64_t{edit()->value()} + delta;
         edit()->setValue(static_cast<int>(
             std::clamp<std::int64_t>(to, edit()->minValue(), edit()->maxValue())));

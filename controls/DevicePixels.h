@@ -42,22 +42,22 @@ public:
     // The device pixels a logical rectangle covers: its edges moved to the
     // nearest pixel boundary, halfway ones to the right and down, as Qt
     // rounds a widget's edges on a scaled screen.
-    QRectF Snapped(const QRectF& logical) const {
+    QRectF snapped(const QRectF& logical) const {
         const QRectF device = toDevice_.mapRect(logical);
-        return QRectF(QPointF(Boundary(device.left()), Boundary(device.top())),
-                      QPointF(Boundary(device.right()), Boundary(device.bottom())));
+        return QRectF(QPointF(boundary(device.left()), boundary(device.top())),
+                      QPointF(boundary(device.right()), boundary(device.bottom())));
     }
     // The device x of a logical one, moved to a pixel boundary likewise.
-    qreal SnappedX(qreal logicalX) const {
-        return Boundary(toDevice_.map(QPointF(logicalX, 0)).x());
+    qreal snappedX(qreal logicalX) const {
+        return boundary(toDevice_.map(QPointF(logicalX, 0)).x());
     }
     // Back to the painter's logical coordinates, for filling.
-    QRectF Logical(const QRectF& device) const { return toLogical_.mapRect(device); }
+    QRectF logical(const QRectF& device) const { return toLogical_.mapRect(device); }
     // The width of a one-pixel line of the design, in device pixels.
-    int Hair() const { return hair_; }
+    int hair() const { return hair_; }
 
 private:
-    static qreal Boundary(qreal device) { return std::floor(device + 0.5); }
+    static qreal boundary(qreal device) { return std::floor(device + 0.5); }
 
     QTransform toDevice_;
     QTransform toLogical_;

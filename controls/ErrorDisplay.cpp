@@ -34,7 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         // Before QMessageBox sizes the box and QDialog places it.
         if (!event->spontaneous()) {
-            Fit();
+            fit();
         }
         QMessageBox::showEvent(event);
     }
@@ -44,7 +44,7 @@ private:
     // high as the text needs at the width the box chooses for it. The text
     // fits when the box fits the room and the text its label: a word too
     // long for a line would be cut off at the label's edge.
-    bool Fits(const QString& text, QSize room) {
+    bool fits(const QString& text, QSize room) {
         setText(text);
         if (width() > room.width() || height() > room.height()) {
             return false;
@@ -59,7 +59,7 @@ private:
         return needed.width() <= inside.width() && needed.height() <= inside.height();
     }
 
-    void Fit() {
+    void fit() {
         const QScreen* screen = this->screen();
         if (screen == nullptr) {
             return;
@@ -84,14 +84,14 @@ private:
         qsizetype tooMany = length + 1;
         if (length > most) {
             tooMany = most + 1;
-        } else if (Fits(message_, room)) {
+        } else if (fits(message_, room)) {
             return;
         } else {
             tooMany = length;
         }
         while (tooMany - fitting > 1) {
             const qsizetype keep = fitting + (tooMany - fitting) / 2;
-            if (Fits(ShortenInTheMiddle(message_, keep), room)) {
+            if (fits(ShortenInTheMiddle(message_, keep), room)) {
                 fitting = keep;
             } else {
                 tooMany = keep;

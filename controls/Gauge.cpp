@@ -14,11 +14,11 @@
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     InstallAccessibleControls();
     announcer_.setRepaints(false);
-    connect(&announcer_, &FramePacer::frame, this, &Gauge::AnnounceProgress);
+    connect(&announcer_, &FramePacer::frame, this, &Gauge::announceProgress);
     setAttribute(Qt::WA_OpaquePaintEvent);
     text_.setTextFormat(Qt::PlainText);
     text_.setPerformanceHint(QStaticText::AggressiveCaching);
-    LayOutText();
+    layOutText();
 }
 
 void Gauge::setProgress(int percent) {
@@ -27,12 +27,12 @@ void Gauge::setProgress(int percent) {
         return;
     }
     progress_ = percent;
-    LayOutText();
+    layOutText();
     repaint();
     announcer_.request();
 }
 
-void Gauge::AnnounceProgress() {
+void Gauge::announceProgress() {
     if (progress_ == announced_) {
         return;
     }
@@ -57,7 +57,7 @@ void Gauge::setBackColor(const QColor& color) {
     repaint();
 }
 
-void Gauge::LayOutText() {
+void Gauge::layOutText() {
     const QString text = QString::number(progress_) + QLatin1Char('%');
     text_.setText(text);
     text_.prepare(QTransform(), font());
@@ -68,7 +68,7 @@ void Gauge::LayOutText() {
 
 void Gauge::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        LayOutText();
+        layOutText();
     }
     QWidget::changeEvent(event);
 }
@@ -86,12 +86,12 @@ void Gauge::paintEvent(QPaintEvent*) {
         // The frame is one pixel of the design: whole device pixels, alike on
         // all four sides, on a scaled screen too.
         const DeviceGrid grid(painter);
-        const int frame = grid.Hair();
-        const QRectF inside = grid.Snapped(rect()).adjusted(frame, frame, -frame, -frame);
-        const qreal split = std::clamp(grid.SnappedX(end), inside.left(), inside.right());
-        painter.fillRect(grid.Logical(QRectF(inside.topLeft(), QPointF(split, inside.bottom()))),
+        const int frame = grid.hair();
+        const QRectF inside = grid.snapped(rect()).adjusted(frame, frame, -frame, -frame);
+        const qreal split = std::clamp(grid.snappedX(end), inside.left(), inside.right());
+        painter.fillRect(grid.logical(QRectF(inside.topLeft(), QPointF(split, inside.bottom()))),
                          foreColor_);
-        painter.fillRect(grid.Logical(QRectF(QPointF(split, inside.top()), inside.bottomRight())),
+        painter.fillRect(grid.logical(QRectF(QPointF(split, inside.top()), inside.bottomRight())),
                          backColor_);
     }
 

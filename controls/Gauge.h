@@ -41,8 +41,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void LayOutText();
-    void AnnounceProgress();
+    void layOutText();
+    void announceProgress();
 
     int progress_ = 0;
     QColor foreColor_{Qt::black};

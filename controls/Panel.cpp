@@ -33,10 +33,10 @@ void Panel::paintEvent(QPaintEvent*) {
     // pixels, so that all four sides are equally wide. The bottom and right
     // sides are laid last and take the corners they share with the others.
     const DeviceGrid grid(painter);
-    const int line = grid.Hair();
-    QRectF frame = grid.Snapped(rect()); // in device pixels
+    const int line = grid.hair();
+    QRectF frame = grid.snapped(rect()); // in device pixels
     const auto fill = [&](const QRectF& device, const QColor& colour) {
-        painter.fillRect(grid.Logical(device), colour);
+        painter.fillRect(grid.logical(device), colour);
     };
     for (Bevel bevel : {outer_, inner_}) {
         if (bevel == None) {

@@ -39,7 +39,7 @@ void Picture::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Picture::Render(qreal ratio) {
+void Picture::renderShown(qreal ratio) {
     shown_ = QPixmap(size() * ratio);
     shown_.setDevicePixelRatio(ratio);
     shown_.fill(Qt::transparent);
@@ -67,7 +67,7 @@ void Picture::paintEvent(QPaintEvent*) {
     // Made anew for a screen of another ratio too, when the window moves there.
     const qreal ratio = DeviceRatio(painter);
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
-        Render(ratio);
+        renderShown(ratio);
     }
     painter.drawPixmap(0, 0, shown_);
 }

@@ -33,7 +33,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Render(qreal ratio);
+    void renderShown(qreal ratio);
 
     std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;

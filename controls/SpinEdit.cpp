@@ -63,18 +63,18 @@ SpinEdit::SpinEdit(QWidget* parent)
     // The box takes the focus first, as a click into it would.
     connect(up_, &QToolButton::pressed, this, [this] {
         setFocus(Qt::MouseFocusReason);
-        Step(increment_);
+        stepBy(increment_);
     });
     connect(down_, &QToolButton::pressed, this, [this] {
         setFocus(Qt::MouseFocusReason);
-        Step(-increment_);
+        stepBy(-increment_);
     });
     // The box speaks as a spin box: a new text is a new value.
     connect(this, &QLineEdit::textChanged, this, [this] {
         QAccessibleValueChangeEvent event(this, value());
         SendAccessibleEvent(event);
     });
-    PlaceButtons();
+    placeButtons();
 }
 
 int SpinEdit::value() const {
@@ -89,7 +89,7 @@ void SpinEdit::setBeepHook(std::function<void()> hook) {
     BeepHook() = std::move(hook);
 }
 
-void SpinEdit::Beep() {
+void SpinEdit::beep() {
     if (BeepHook()) {
         BeepHook()();
     } else {
@@ -97,7 +97,7 @@ void SpinEdit::Beep() {
     }
 }
 
-void SpinEdit::Step(int delta) {
+void SpinEdit::stepBy(int delta) {
     // Not a number: step from min. Out of range: the step brings it back.
     const std::int64_t from = Number(text()).value_or(minValue_);
     std::int64_t to = from + delta;
@@ -109,7 +109,7 @@ void SpinEdit::Step(int delta) {
     setValue(static_cast<int>(to));
 }
 
-void SpinEdit::Bound() {
+void SpinEdit::bound() {
     const auto number = Number(text());
     if (!number) {
         return;
@@ -121,7 +121,7 @@ void SpinEdit::Bound() {
     }
 }
 
-bool SpinEdit::Accepts(const QString& typed) {
+bool SpinEdit::accepts(const QString& typed) {
     if (typed == QLocale().decimalPoint()) {
         return true;
     }
@@ -138,7 +138,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         event->accept();
-        Step(key == Qt::Key_Up ? increment_ : -increment_);
+        stepBy(key == Qt::Key_Up ? increment_ : -increment_);
         emit keyDown(key, modifiers);
         return;
     }
@@ -155,9 +155,9 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const bool shortcut =
         (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
     const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint() && !shortcut;
-    if (enter || (typesCharacter && !Accepts(typed))) {
+    if (enter || (typesCharacter && !accepts(typed))) {
         event->accept();
-        Beep();
+        beep();
         return;
     }
     if (!isEnabled()) {
@@ -182,7 +182,7 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         holdsFocus_ = false;
-        Bound();
+        bound();
     }
     QLineEdit::focusOutEvent(event);
 }
@@ -192,17 +192,17 @@ void SpinEdit::changeEvent(QEvent* event) {
     // in a window that is not active no focus event comes, so bound here.
     if (event->type() == QEvent::EnabledChange && !isEnabled() && holdsFocus_) {
         holdsFocus_ = false;
-        Bound();
+        bound();
     }
     QLineEdit::changeEvent(event);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    PlaceButtons();
+    placeButtons();
 }
 
-void SpinEdit::PlaceButtons() {
+void SpinEdit::placeButtons() {
     const int frame =
         hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const int x = width() - frame - kButtonWidth;

@@ -60,11 +60,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Step(int delta);
-    void Bound();
-    void PlaceButtons();
-    static bool Accepts(const QString& typed);
-    static void Beep();
+    void stepBy(int delta);
+    void bound();
+    void placeButtons();
+    static bool accepts(const QString& typed);
+    static void beep();
 
     int minValue_ = 0;
     int maxValue_ = 100;

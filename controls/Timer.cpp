@@ -13,10 +13,10 @@
 Timer::Timer(QObject* parent) : QObject(parent) {}
 
 Timer::~Timer() {
-    Release();
+    release();
 }
 
-void Timer::Release() {
+void Timer::release() {
     notifier_.reset();
     if (fd_ >= 0) {
         ::close(fd_);
@@ -31,9 +31,9 @@ void Timer::setEnabled(bool enabled) {
     enabled_ = enabled;
     ++epoch_;
     if (enabled_) {
-        Start();
+        start();
     } else if (fd_ >= 0) {
-        Arm(); // disarms
+        arm(); // disarms
     }
 }
 
@@ -45,11 +45,11 @@ void Timer::setInterval(int milliseconds) {
     interval_ = milliseconds;
     if (enabled_) {
         ++epoch_;
-        Start();
+        start();
     }
 }
 
-int Timer::TicksFor(std::uint64_t expirations) {
+int Timer::ticksFor(std::uint64_t expirations) {
     if (expirations > maxCatchUp()) {
         return 1;
     }
@@ -66,7 +66,7 @@ std::chrono::nanoseconds Timer::remaining() const {
 }
 
 // For an enabled timer: gets the system timer if it has none yet, and arms it.
-void Timer::Start() {
+void Timer::start() {
     if (fd_ < 0) {
         const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (fd < 0) {
@@ -74,9 +74,9 @@ void Timer::Start() {
         }
         fd_ = fd;
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-        connect(notifier_.get(), &QSocketNotifier::activated, this, &Timer::OnReadable);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, &Timer::onReadable);
     }
-    Arm();
+    arm();
 }
 
 // Arms the timer from now with the interval as its period, or disarms it when
@@ -86,7 +86,7 @@ void Timer::Start() {
 // A schedule the system refuses costs the timer its system timer, which is
 // asked for anew next time: enabled, the timer throws as when none can be
 // had; disabled, it is quiet, and a closed timer ticks no more.
-void Timer::Arm() {
+void Timer::arm() {
     itimerspec schedule{};
     if (enabled_ && interval_ > 0) {
         schedule.it_value.tv_sec = interval_ / 1000;
@@ -94,14 +94,14 @@ void Timer::Arm() {
         schedule.it_interval = schedule.it_value;
     }
     if (::timerfd_settime(fd_, 0, &schedule, nullptr) != 0) {
-        Release();
+        release();
         if (enabled_) {
             throw std::runtime_error("Nicht genügend Timer verfügbar");
         }
     }
 }
 
-void Timer::OnReadable() {
+void Timer::onReadable() {
     std::uint64_t expirations = 0;
     if (::read(fd_, &expirations, sizeof expirations) != static_cast<ssize_t>(sizeof expirations)) {
         return; // nothing due any more: re-armed or disarmed since the wake-up
@@ -113,7 +113,7 @@ void Timer::deliver(std::uint64_t expirations) {
     if (!enabled_) {
         return;
     }
-    const int ticks = TicksFor(expirations);
+    const int ticks = ticksFor(expirations);
     skipped_ += expirations - static_cast<std::uint64_t>(ticks);
     const QPointer<Timer> alive(this);
     const std::uint64_t epoch = epoch_;

@@ -40,7 +40,7 @@ public:
 
     // How many ticks the timer delivers when the kernel reports this many
     // intervals gone by since it last looked.
-    static int TicksFor(std::uint64_t expirations);
+    static int ticksFor(std::uint64_t expirations);
     // The most owed ticks delivered at once; past that one tick stands for all.
     static constexpr std::uint64_t maxCatchUp() { return 5; }
     // The intervals that went by without a tick of their own since the timer
@@ -61,10 +61,10 @@ protected:
     void deliver(std::uint64_t expirations);
 
 private:
-    void Start();
-    void Arm();
-    void Release();
-    void OnReadable();
+    void start();
+    void arm();
+    void release();
+    void onReadable();
 
     bool enabled_ = false;
     int interval_ = 1000;

@@ -27,21 +27,21 @@ void TraceImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = DeviceRatio(painter);
     if (ratio != 1.0 && canvas_ && lines_.points.size() >= 2) {
-        PaintLines(painter, ratio);
+        paintLines(painter, ratio);
     } else if (canvas_) {
-        PaintRaster(painter);
+        paintRaster(painter);
     }
 }
 
-void TraceImage::PaintRaster(QPainter& painter) {
+void TraceImage::paintRaster(QPainter& painter) {
     if (shown_.isNull()) {
         shown_ = QImage(Raster::Width, Raster::Height, QImage::Format_ARGB32_Premultiplied);
     }
 
     // The raster's pixels are opaque 0xAARRGGBB, the same in premultiplied
     // form; the see-through colour becomes 0, transparent.
-    const Colour key = canvas_->pixel(0, Raster::Height - 1);
-    const Colour* source = canvas_->bits();
+    const Colour key = canvas_->Pixel(0, Raster::Height - 1);
+    const Colour* source = canvas_->Bits();
     for (int y = 0; y < Raster::Height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         for (int x = 0; x < Raster::Width; ++x, ++source) {
@@ -51,7 +51,7 @@ void TraceImage::PaintRaster(QPainter& painter) {
     painter.drawImage(0, 0, shown_);
 }
 
-void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
+void TraceImage::paintLines(QPainter& painter, qreal ratio) {
     // Drawn apart from the widget, in device pixels, so that a see-through
     // segment can take away what lies under it without taking the parent's
     // background too.
@@ -68,7 +68,7 @@ void TraceImage::PaintLines(QPainter& painter, qreal ratio) {
                    [](Polyline::Point p) { return QPoint(p.x, p.y); });
     const std::vector<Colour>& colours = lines_.colours;
     const std::size_t segments = std::min(points.size() - 1, colours.size());
-    const Colour seeThrough = canvas_->pixel(0, Raster::Height - 1);
+    const Colour seeThrough = canvas_->Pixel(0, Raster::Height - 1);
     const int lineWidth = HairPixels(ratio);
 
     // Only the part the lines cover is cleared, drawn and shown: the rest

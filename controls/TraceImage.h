@@ -52,8 +52,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintRaster(QPainter& painter);
-    void PaintLines(QPainter& painter, qreal ratio);
+    void paintRaster(QPainter& painter);
+    void paintLines(QPainter& painter, qreal ratio);
 
     std::unique_ptr<Raster> canvas_;
     QImage shown_; // the raster with the see-through colour made transparent

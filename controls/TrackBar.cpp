@@ -14,10 +14,6 @@
 
 namespace {
 
-// A click held in the channel pages again after 400 ms, then every 100 ms.
-constexpr int kPagingDelayMs = 400;
-constexpr int kPagingIntervalMs = 100;
-
 // The same mouse event at a point `shift` away.
 QMouseEvent Shifted(const QMouseEvent* event, QPoint shift) {
     return QMouseEvent(event->type(), event->position() + shift, event->scenePosition() + shift,
@@ -41,7 +37,7 @@ void TrackBar::setPosition(int position) {
     emit changed();
 }
 
-bool TrackBar::Handles(const QKeyEvent* event) {
+bool TrackBar::handlesKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -58,7 +54,7 @@ bool TrackBar::Handles(const QKeyEvent* event) {
 }
 
 void TrackBar::keyPressEvent(QKeyEvent* event) {
-    if (!Handles(event)) {
+    if (!handlesKey(event)) {
         QSlider::keyPressEvent(event);
         return;
     }
@@ -99,7 +95,7 @@ void TrackBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void TrackBar::keyReleaseEvent(QKeyEvent* event) {
-    if (!Handles(event)) {
+    if (!handlesKey(event)) {
         QSlider::keyReleaseEvent(event);
         return;
     }
@@ -109,14 +105,14 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-QRect TrackBar::HandleRect() const {
+QRect TrackBar::handleRect() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
-int TrackBar::TowardPoint(QPoint point) const {
-    const QRect handle = HandleRect();
+int TrackBar::towardPoint(QPoint point) const {
+    const QRect handle = handleRect();
     bool before = false; // left of (or above) the handle
     if (orientation() == Qt::Horizontal) {
         if (point.x() >= handle.left() && point.x() <= handle.right()) {
@@ -136,7 +132,7 @@ int TrackBar::TowardPoint(QPoint point) const {
     return before != upsideDown ? -1 : 1;
 }
 
-void TrackBar::PageToward(int direction) {
+void TrackBar::pageToward(int direction) {
     triggerAction(direction > 0 ? SliderPageStepAdd : SliderPageStepSub);
     emit changed();
 }
@@ -150,20 +146,20 @@ void TrackBar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    const int direction = TowardPoint(point);
+    const int direction = towardPoint(point);
     if (direction != 0) {
         event->accept();
         paging_ = direction;
         pagingPoint_ = point;
-        PageToward(direction);
-        pagingRepeat_.start(kPagingDelayMs, this);
+        pageToward(direction);
+        pagingRepeat_.start(repeatDelay_, this);
         return;
     }
     // On the handle: QSlider starts the drag. Told of the press at the
     // handle's centre, it moves the handle nowhere, whether the style has the
     // left button page or set the position; the mouse's offset from there
     // goes with each event of the drag.
-    dragShift_ = HandleRect().center() - point;
+    dragShift_ = handleRect().center() - point;
     QMouseEvent shifted = Shifted(event, dragShift_);
     QSlider::mousePressEvent(&shifted);
     event->setAccepted(shifted.isAccepted());
@@ -217,12 +213,12 @@ void TrackBar::timerEvent(QTimerEvent* event) {
         return;
     }
     const int before = value();
-    if (paging_ == 0 || !isEnabled() || !isVisible() || TowardPoint(pagingPoint_) != paging_) {
+    if (paging_ == 0 || !isEnabled() || !isVisible() || towardPoint(pagingPoint_) != paging_) {
         pagingRepeat_.stop();
         return;
     }
-    pagingRepeat_.start(kPagingIntervalMs, this);
-    PageToward(paging_);
+    pagingRepeat_.start(repeatInterval_, this);
+    pageToward(paging_);
     if (value() == before) {
         pagingRepeat_.stop(); // at the end
     }

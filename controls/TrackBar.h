@@ -33,6 +33,13 @@ public:
     // Taken into minimum..maximum; emits changed() once if the position moves.
     void setPosition(int position);
 
+    // A click held in the channel pages again after the delay, then every
+    // interval: 400 and 100 ms, as on the old system.
+    int autoRepeatDelay() const { return repeatDelay_; }
+    void setAutoRepeatDelay(int milliseconds) { repeatDelay_ = milliseconds; }
+    int autoRepeatInterval() const { return repeatInterval_; }
+    void setAutoRepeatInterval(int milliseconds) { repeatInterval_ = milliseconds; }
+
 signals:
     void changed();
 
@@ -46,16 +53,18 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    static bool Handles(const QKeyEvent* event);
-    QRect HandleRect() const;
+    static bool handlesKey(const QKeyEvent* event);
+    QRect handleRect() const;
     // -1 or +1: the way toward the point in the channel; 0 on the handle.
-    int TowardPoint(QPoint point) const;
-    void PageToward(int direction);
+    int towardPoint(QPoint point) const;
+    void pageToward(int direction);
 
     // A click in the channel being held: its way and the mouse point.
     int paging_ = 0;
     QPoint pagingPoint_;
     QBasicTimer pagingRepeat_;
+    int repeatDelay_ = 400;
+    int repeatInterval_ = 100;
     // A drag of the handle: from the mouse to where QSlider is told it is.
     QPoint dragShift_;
 };

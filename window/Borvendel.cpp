@@ -114,7 +114,7 @@ TForm1::TForm1(QWidget* parent)
     SprungTimer = new Timer(this);
     SprungTimer->setObjectName(QStringLiteral("SprungTimer"));
     SprungTimer->setInterval(50);
-    DescribePace();
+    describePace();
 
     using ErrorDisplay::Guard;
     connect(Start, &QPushButton::clicked, this, Guard([this] { StartClick(); }));
@@ -136,11 +136,11 @@ TForm1::TForm1(QWidget* parent)
     auto* analyse = new QAction(QStringLiteral("Analyse…"), this);
     analyse->setObjectName(QStringLiteral("Analyse"));
     analyse->setShortcut(Qt::Key_F2);
-    connect(analyse, &QAction::triggered, this, &TForm1::AnalysisRequested);
+    connect(analyse, &QAction::triggered, this, &TForm1::analysisRequested);
     addAction(analyse);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    ReadDecimalSeparator();
+    readDecimalSeparator();
     FormCreate();
     Memo1->setFocus();
 }
@@ -173,9 +173,9 @@ void TForm1::StartClick() {
     if (count != *number) {
         Flohzahl->setText(QString::number(count));
     }
-    Modell.StartRun(count, ReplaySeed);
+    Modell.StartRun(count, replaySeed_);
     record_->Begin(count, Modell.Generator.seed); // a new run: a new record
-    Apply(StartReadouts());
+    apply(StartReadouts());
     SprungTimer->setEnabled(true);
 }
 
@@ -193,7 +193,7 @@ void TForm1::StopButtonClick() {
 }
 
 void TForm1::refreshClick() {
-    Apply(RefreshReadouts());
+    apply(RefreshReadouts());
     Tempo->setPosition(10);
     ClearTrace(V->canvas());
     ResetTrace(Modell.Verlauf);
@@ -203,13 +203,13 @@ void TForm1::refreshClick() {
 
 void TForm1::TempoChange() {
     SprungTimer->setInterval(51 - Tempo->position());
-    DescribePace();
+    describePace();
 }
 
 void TForm1::SprungTimerTimer() {
     const JumpResult jump = Modell.Jump();
     record_->Add(jump.left);
-    Apply(JumpReadouts(Modell, jump, decimalSeparator_));
+    apply(JumpReadouts(Modell, jump, decimalSeparator_));
     PushTrace(Modell.Verlauf, jump.percent);
     // The curve's points, drawn on the raster now and, on a scaled screen,
     // by the picture when it paints.
@@ -232,7 +232,7 @@ void TForm1::FeedbackClick() {
     QDesktopServices::openUrl(QUrl::fromUserInput(Feedback->text()));
 }
 
-void TForm1::Apply(const Readouts& r) {
+void TForm1::apply(const Readouts& r) {
     if (r.foreColor) {
         Prozent->setForeColor(QColor::fromRgb(*r.foreColor));
     }
@@ -248,7 +248,7 @@ void TForm1::Apply(const Readouts& r) {
     }
 }
 
-void TForm1::DescribePace() {
+void TForm1::describePace() {
     // The slider's position is no time: a screen reader hears the pace it gives.
     const int interval = SprungTimer->interval();
     Tempo->setAccessibleDescription(interval == 1
@@ -256,14 +256,14 @@ void TForm1::DescribePace() {
                                         : QStringLiteral("%1 Millisekunden je Sprung").arg(interval));
 }
 
-void TForm1::ReadDecimalSeparator() {
+void TForm1::readDecimalSeparator() {
     const QString separator = QLocale().decimalPoint();
     decimalSeparator_ = separator.isEmpty() ? "." : separator.toStdString();
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        ReadDecimalSeparator();
+        readDecimalSeparator();
     }
     QWidget::changeEvent(event);
 }
@@ -282,7 +282,7 @@ QRect FitFrame(const QRect& available, int scrollBarWidth) {
     return outer;
 }
 
-void TForm1::PlaceOnScreen() {
+void TForm1::placeOnScreen() {
     QScreen* screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : DesignedFrame;
     const QRect outer = FitFrame(available, ClientArea->verticalScrollBar()->sizeHint().width());

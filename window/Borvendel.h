@@ -45,7 +45,7 @@ public:
 
     // Moves the window to its designed place, or into the screen's available
     // area where that place does not fit.
-    void PlaceOnScreen();
+    void placeOnScreen();
 
     Timer* SprungTimer = nullptr; // one jump per tick; 50 ms until the slider is used
 
@@ -53,8 +53,10 @@ public:
     // whoever analyses the run, as are the jumps a second the timer asks for.
     const RunRecord& runRecord() const { return *record_; }
     double jumpsPerSecond() const;
-    // Set by `kormelauf --seed S`: every run starts from this seed instead of the clock.
-    std::optional<std::uint32_t> ReplaySeed;
+    // Set by `kormelauf --seed S`: every run starts from this seed instead of
+    // the clock; none gives back the clock.
+    void setReplaySeed(std::optional<std::uint32_t> seed) { replaySeed_ = seed; }
+    std::optional<std::uint32_t> replaySeed() const { return replaySeed_; }
 
     // The handlers, bound to their events in the constructor.
     void FormCreate();
@@ -70,15 +72,15 @@ public:
 signals:
     // "Analyse…" in the window's context menu, or F2: the user asks for the
     // analysis of the run.
-    void AnalysisRequested();
+    void analysisRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Apply(const Readouts& readouts);
-    void DescribePace();
-    void ReadDecimalSeparator();
+    void apply(const Readouts& readouts);
+    void describePace();
+    void readDecimalSeparator();
 
     std::unique_ptr<Ui::TForm1> ui_;
     // The components under the names of the design, made with the window.
@@ -110,6 +112,7 @@ private:
     Panel* Panel5 = nullptr;
     Panel* Panel6 = nullptr;
 
+    std::optional<std::uint32_t> replaySeed_;
     std::unique_ptr<RunRecord> record_;
     std::string decimalSeparator_ = ".";
 };

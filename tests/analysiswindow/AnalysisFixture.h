@@ -144,7 +144,7 @@ public:
             errors.push_back({title, text});
         });
         launcher = std::make_unique<AnalysisLauncher>(form->runRecord(), [this] { return pace; });
-        QObject::connect(form.get(), &TForm1::AnalysisRequested, form.get(),
+        QObject::connect(form.get(), &TForm1::analysisRequested, form.get(),
                          ErrorDisplay::Guard([this] { launcher->open(); }));
     }
     void TearDown() override {
@@ -155,7 +155,7 @@ public:
 
     // Opens the analysis window as F2 would, and waits until it is shown.
     AnalysisWindow* Open() {
-        emit form->AnalysisRequested();
+        emit form->analysisRequested();
         AnalysisWindow* window = launcher->window();
         EXPECT_NE(window, nullptr);
         if (window != nullptr) {
@@ -167,7 +167,7 @@ public:
     // Starts a run of the main window from `seed` with its 20 fleas, the
     // jump timer stopped so that only Tick() moves it.
     void StartReplay(std::uint32_t seed) {
-        form->ReplaySeed = seed;
+        form->setReplaySeed(seed);
         form->StartClick();
         form->SprungTimer->setEnabled(false);
     }

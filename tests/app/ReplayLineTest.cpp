@@ -69,7 +69,7 @@ TEST(ReplayLine, WithoutFleasTheCountBoxKeepsItsTwenty) {
     ApplyToWindow(ParseCommandLine({QStringLiteral("kormelauf"), QStringLiteral("--seed"), QStringLiteral("5")}),
                   form);
     EXPECT_EQ(form.findChild<SpinEdit*>(QStringLiteral("Flohzahl"))->value(), 20);
-    EXPECT_EQ(form.ReplaySeed, 5u);
+    EXPECT_EQ(form.replaySeed(), 5u);
 }
 
 } // namespace

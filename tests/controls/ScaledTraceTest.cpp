@@ -209,10 +209,10 @@ TEST_F(ScaledTraceFixture, AtRatioOneTheRasterShows) {
     SetLines({QPoint(0, 0), QPoint(399, 400)}, {Red});
 
     const QImage shown = Render(1.0);
-    const Colour key = raster.pixel(0, Raster::Height - 1);
+    const Colour key = raster.Pixel(0, Raster::Height - 1);
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
-            ASSERT_EQ(shown.pixel(x, y), Through(raster.pixel(x, y), key)) << x << "," << y;
+            ASSERT_EQ(shown.pixel(x, y), Through(raster.Pixel(x, y), key)) << x << "," << y;
         }
     }
 }

@@ -243,18 +243,22 @@ TEST_F(SpinEditFixture, ButtonsRepeatAfter400msThenEvery100ms) {
 }
 
 TEST_F(SpinEditFixture, AHeldButtonGoesOnStepping) {
+    // The buttons' own repeat, shortened for the test.
+    const int delay = box->upButton()->autoRepeatDelay();
+    box->upButton()->setAutoRepeatDelay(delay / 4);
+    box->upButton()->setAutoRepeatInterval(5);
     QTest::mousePress(box->upButton(), Qt::LeftButton);
     EXPECT_EQ(box->text(), "21") << "the press itself steps";
     QElapsedTimer waited;
     waited.start();
     while (box->value() < 24 && waited.elapsed() < 20000) {
-        QTest::qWait(50);
+        QTest::qWait(5);
     }
     QTest::mouseRelease(box->upButton(), Qt::LeftButton);
     const int released = box->value();
     EXPECT_GE(released, 24);
-    EXPECT_GE(waited.elapsed(), 400) << "repeated before the delay";
-    QTest::qWait(300);
+    EXPECT_GE(waited.elapsed(), delay / 4) << "repeated before the delay";
+    QTest::qWait(50); // ten intervals
     EXPECT_EQ(box->value(), released) << "went on after the release";
 }
 

@@ -49,7 +49,7 @@ TEST(TimerTicks, LateTicksAreCaughtUpButALongStallCountsOnce) {
     };
     for (const Case& c :
          std::vector<Case>{{0, 0}, {1, 1}, {2, 2}, {5, 5}, {6, 1}, {1000, 1}, {UINT64_MAX, 1}}) {
-        EXPECT_EQ(Timer::TicksFor(c.expirations), c.ticks) << c.expirations << " expirations";
+        EXPECT_EQ(Timer::ticksFor(c.expirations), c.ticks) << c.expirations << " expirations";
     }
     EXPECT_EQ(Timer::maxCatchUp(), 5u);
 }

@@ -22,10 +22,10 @@ struct TraceImageFixture : ::testing::Test, TraceInPanel {
     // bottom-left pixel, which show the panel.
     static void ExpectShows(const QImage& shown, const Raster& raster) {
         ASSERT_EQ(shown.size(), QSize(Raster::Width, Raster::Height));
-        const Colour key = raster.pixel(0, Raster::Height - 1);
+        const Colour key = raster.Pixel(0, Raster::Height - 1);
         for (int y = 0; y < Raster::Height; ++y) {
             for (int x = 0; x < Raster::Width; ++x) {
-                const Colour p = raster.pixel(x, y);
+                const Colour p = raster.Pixel(x, y);
                 ASSERT_EQ(shown.pixel(x, y), p == key ? Grey : p)
                     << "at " << x << ", " << y << " raster " << std::hex << p;
             }

@@ -257,20 +257,31 @@ TEST_F(TrackBarFixture, DraggingTheHandleReportsEachMoveAndTheEnd) {
     EXPECT_EQ(bar.position(), dragged);
 }
 
+// Held, a click pages once at once, waits the delay, then pages every
+// interval until the handle lies under the mouse. The test shortens the
+// interval; the delay it keeps long enough to see nothing happen before it.
 TEST_F(TrackBarFixture, AClickHeldInTheChannelStopsUnderTheMouse) {
+    EXPECT_EQ(bar.autoRepeatDelay(), 400);
+    EXPECT_EQ(bar.autoRepeatInterval(), 100);
+    bar.setAutoRepeatDelay(150);
+    bar.setAutoRepeatInterval(2);
     bar.setPosition(5);
     const QPoint point(bar.width() * 3 / 4, bar.height() / 2);
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, point);
     EXPECT_EQ(bar.position(), 6);
     QElapsedTimer waited;
     waited.start();
+    QTest::qWait(75);
+    if (waited.elapsed() < 150) { // a loaded machine may sleep past the delay
+        EXPECT_EQ(bar.position(), 6) << "paged again before the delay";
+    }
     while (!Handle().contains(point) && waited.elapsed() < 20000) {
-        QTest::qWait(50);
+        QTest::qWait(5);
     }
     ASSERT_TRUE(Handle().contains(point));
     const int reached = bar.position();
     EXPECT_GT(reached, 30);
-    QTest::qWait(400);
+    QTest::qWait(40); // twenty intervals
     EXPECT_EQ(bar.position(), reached) << "went past the mouse";
     changes.clear();
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, point);

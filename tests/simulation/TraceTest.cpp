@@ -19,7 +19,7 @@ std::vector<Point> PixelsOf(const Raster& r, Colour colour) {
     std::vector<Point> found;
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
-            if (r.pixel(x, y) == colour) {
+            if (r.Pixel(x, y) == colour) {
                 found.push_back({x, y});
             }
         }
@@ -30,7 +30,7 @@ std::vector<Point> PixelsOf(const Raster& r, Colour colour) {
 bool SamePicture(const Raster& a, const Raster& b) {
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
                 return false;
             }
         }
@@ -94,8 +94,8 @@ TEST_F(TraceFixture, PreparedRasterIsAllTraceKeyWithThePenAtTheOrigin) {
     EXPECT_EQ(raster->fill, TraceKey);
     EXPECT_EQ(PixelsOf(*raster, TraceKey).size(),
               static_cast<std::size_t>(Raster::Width * Raster::Height));
-    EXPECT_EQ(raster->penX(), 0);
-    EXPECT_EQ(raster->penY(), 0);
+    EXPECT_EQ(raster->PenX(), 0);
+    EXPECT_EQ(raster->PenY(), 0);
 }
 
 // The curve's points and colours, which the raster and the scaled picture
@@ -150,7 +150,7 @@ TEST_F(TraceFixture, FirstJumpOfTwentyFleasDrawsOneShortLine) {
     }
     EXPECT_EQ(rowOfColumn.front(), 2);
     EXPECT_EQ(rowOfColumn.back(), 0);
-    EXPECT_EQ(raster->pixel(19, 0), TraceKey);
+    EXPECT_EQ(raster->Pixel(19, 0), TraceKey);
     EXPECT_EQ(raster->pen, Blue); // the pen keeps the colour of the last line
 }
 
@@ -163,7 +163,7 @@ TEST_F(TraceFixture, LinesIntoEntriesOfHundredAreHidden) {
     // end of the line before), out again.
     ExpectPath(100, 3, {{50, 2, Blue}, {100, 1, TraceKey}, {50, 0, Blue}});
     EXPECT_TRUE(SamePicture(*raster, *expected));
-    EXPECT_EQ(raster->pixel(100, 3), TraceKey); // on the hidden line back to x = -1
+    EXPECT_EQ(raster->Pixel(100, 3), TraceKey); // on the hidden line back to x = -1
 }
 
 TEST_F(TraceFixture, StartingPositionFollowsTheOldestEntry) {
@@ -172,9 +172,9 @@ TEST_F(TraceFixture, StartingPositionFollowsTheOldestEntry) {
     verlauf[199] = 0;
     verlauf[198] = 0;
     Draw();
-    EXPECT_EQ(raster->pixel(398, 399), Blue);
-    EXPECT_EQ(raster->pixel(399, 398), Blue); // first pixel of the vertical line on
-    EXPECT_EQ(raster->pixel(399, 396), TraceKey);
+    EXPECT_EQ(raster->Pixel(398, 399), Blue);
+    EXPECT_EQ(raster->Pixel(399, 398), Blue); // first pixel of the vertical line on
+    EXPECT_EQ(raster->Pixel(399, 396), TraceKey);
     EXPECT_EQ(PixelsOf(*raster, Blue).size(), 3u);
 
     // Oldest entry 100: start at (-2, 399), nothing inside the raster.
@@ -197,7 +197,7 @@ TEST_F(TraceFixture, BreakMarkSeparatesTwoRuns) {
     // was, and the new run from there.
     ExpectPath(100, 4, {{90, 3, Blue}, {80, 2, Blue}, {100, 1, TraceKey}, {95, 0, Blue}});
     EXPECT_TRUE(SamePicture(*raster, *expected));
-    EXPECT_EQ(raster->pixel(4 * 30 - 1, 2), TraceKey); // the old run's last point is gone
+    EXPECT_EQ(raster->Pixel(4 * 30 - 1, 2), TraceKey); // the old run's last point is gone
 }
 
 TEST_F(TraceFixture, ClearingEmptiesTheWholeRasterEveryTime) {
@@ -220,7 +220,7 @@ TEST_F(TraceFixture, BottomRowStaysTraceKey) {
         PushTrace(verlauf, static_cast<std::int32_t>(random() % 101));
         Draw();
         for (int x = 0; x < Raster::Width; ++x) {
-            ASSERT_EQ(raster->pixel(x, Raster::Height - 1), TraceKey);
+            ASSERT_EQ(raster->Pixel(x, Raster::Height - 1), TraceKey);
         }
     }
 }
@@ -246,12 +246,12 @@ TEST(RasterLine, LeavesOutItsEndPointInEveryDirection) {
         SCOPED_TRACE(::testing::Message()
                      << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y);
         EXPECT_EQ(set.size(), length);
-        EXPECT_NE(r->pixel(c.to.x, c.to.y), Blue);
+        EXPECT_NE(r->Pixel(c.to.x, c.to.y), Blue);
         if (length > 0) {
-            EXPECT_EQ(r->pixel(c.from.x, c.from.y), Blue);
+            EXPECT_EQ(r->Pixel(c.from.x, c.from.y), Blue);
         }
-        EXPECT_EQ(r->penX(), c.to.x);
-        EXPECT_EQ(r->penY(), c.to.y);
+        EXPECT_EQ(r->PenX(), c.to.x);
+        EXPECT_EQ(r->PenY(), c.to.y);
     }
 }
 

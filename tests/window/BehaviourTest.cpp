@@ -117,7 +117,7 @@ struct Prediction {
 };
 
 bool SamePixels(const Raster& a, const Raster& b) {
-    return std::equal(a.bits(), a.bits() + Raster::Width * Raster::Height, b.bits());
+    return std::equal(a.Bits(), a.Bits() + Raster::Width * Raster::Height, b.Bits());
 }
 
 TEST_F(BehaviourTest, StartAndEnterStartAlikeAndTenTicksShowWhatTheModelPredicts) {
@@ -216,7 +216,7 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
         }
         ASSERT_EQ(box->text(), QString::fromUtf8(c.text));
         const QString label2 = TextOf("Label2");
-        const std::vector<Colour> trace(Trace().bits(), Trace().bits() + 400 * 401);
+        const std::vector<Colour> trace(Trace().Bits(), Trace().Bits() + 400 * 401);
 
         for (int attempt = 0; attempt < 3; ++attempt) {
             Click("Start");
@@ -230,7 +230,7 @@ TEST_F(BehaviourTest, TextThatIsNoNumberShowsTheErrorAndStartsNothing) {
         EXPECT_EQ(TextOf("Label2"), label2);
         EXPECT_EQ(TextOf("Sprung_zahl"), QString::fromUtf8("Anzahl Sprünge = "));
         EXPECT_EQ(Child<Gauge>("Prozent")->foreColor(), QColor(255, 0, 0));
-        EXPECT_TRUE(std::equal(trace.begin(), trace.end(), Trace().bits()));
+        EXPECT_TRUE(std::equal(trace.begin(), trace.end(), Trace().Bits()));
 
         // Stop leads back: the box can be corrected and a run starts.
         Click("StopButton");
@@ -267,7 +267,7 @@ TEST_F(BehaviourTest, StopResetsTheMaximumAndMarksAGapInTheTrace) {
     int oldCurve = 0;
     for (int y = 6; y < 22; ++y) {
         for (int x = 0; x < 400; ++x) {
-            oldCurve += Trace().pixel(x, y) == Blue;
+            oldCurve += Trace().Pixel(x, y) == Blue;
         }
     }
     EXPECT_GT(oldCurve, 0);
@@ -316,7 +316,7 @@ TEST_F(BehaviourTest, RefreshResetsTheReadoutsSliderAndTrace) {
         }
         for (int y = 0; y < Raster::Height; ++y) {
             for (int x = 0; x < Raster::Width; ++x) {
-                ASSERT_EQ(Trace().pixel(x, y), TraceKey);
+                ASSERT_EQ(Trace().Pixel(x, y), TraceKey);
             }
         }
     }
@@ -358,7 +358,7 @@ TEST_F(BehaviourTest, TheWindowRecordsItsRunAndTellsItsPace) {
     EXPECT_FALSE(record.Started());
     EXPECT_DOUBLE_EQ(form->jumpsPerSecond(), 20.0);
 
-    form->ReplaySeed = 7;
+    form->setReplaySeed(7);
     TypeCount(QStringLiteral("12"));
     Click("Start");
     Tick(40);

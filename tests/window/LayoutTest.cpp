@@ -331,7 +331,7 @@ TEST_F(LayoutTest, OnALowScreenOnlyTheVerticalScrollBarAppearsBesideTheContent) 
     const QRect available = form->screen()->availableGeometry();
     ASSERT_LT(available.height(), 1007) << "needs a screen lower than the window";
     ASSERT_GE(available.width(), 575) << "needs a screen wide enough for window and scroll bar";
-    form->PlaceOnScreen();
+    form->placeOnScreen();
     QApplication::processEvents();
 
     auto* area = Child<QScrollArea>("ClientArea");

@@ -31,7 +31,7 @@ QPointF At(Polyline::Point p) {
 using TraceLinesTest = WindowFixture;
 
 TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
-    form->ReplaySeed = 1234;
+    form->setReplaySeed(1234);
     auto* trace = Child<TraceImage>("V");
     Child<SpinEdit>("Flohzahl")->setText(QStringLiteral("12"));
     form->StartClick();
@@ -61,7 +61,7 @@ TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
         // A blue line's first pixel is blue on the raster (where it lies on it).
         const Polyline::Point start = lines.points[k];
         if (start.x >= 0 && start.x < Raster::Width) {
-            EXPECT_EQ(raster.pixel(start.x, start.y), Blue) << "segment " << k;
+            EXPECT_EQ(raster.Pixel(start.x, start.y), Blue) << "segment " << k;
         }
     }
     EXPECT_GT(hidden, 0); // the break and the runs at 0 % on the left
@@ -71,7 +71,7 @@ TEST_F(TraceLinesTest, LinesAreTheCurveOnTheRaster) {
     int blue = 0;
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
-            if (raster.pixel(x, y) != Blue) {
+            if (raster.Pixel(x, y) != Blue) {
                 continue;
             }
             ++blue;
