@@ -186,6 +186,18 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(table_);
     layout->addLayout(below, 1);
+
+    // Tab follows the page: the table, the copy button, the plot and then
+    // its buttons.
+    QWidget* previous = table_;
+    for (QWidget* next : {static_cast<QWidget*>(copy_), static_cast<QWidget*>(panel_->view()),
+                          panel_->findChild<QWidget*>(QStringLiteral("SavePng")),
+                          panel_->findChild<QWidget*>(QStringLiteral("SaveSvg"))}) {
+        if (next != nullptr) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 }
 
 void ReturnTab::WriteTable() {

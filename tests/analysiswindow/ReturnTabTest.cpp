@@ -7,6 +7,7 @@
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
 
+#include "tests/analysiswindow/FocusChain.h"
 #include "tests/analysiswindow/ReplayRun.h"
 
 #include <QAbstractSeries>
@@ -224,6 +225,16 @@ TEST_F(ReturnTabTest, TheReplayCommandHoldsSeedAndFleas) {
     EXPECT_EQ(QApplication::clipboard()->text(), command);
     // An exported plot names the run too.
     EXPECT_EQ(ExportCaption(*tab->panel()->view()), RunCaption(1000, 200, 72522063));
+}
+
+TEST_F(ReturnTabTest, TabFollowsThePageWithThePlotBeforeItsButtons) {
+    Run(20, 3, 500);
+    QApplication::setActiveWindow(tab.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+    const std::vector<QWidget*> chain = FocusChain(tab->table());
+    EXPECT_EQ(NamesOf(chain),
+              (std::vector<QString>{"Returns", "CopySeed", "Chart", "SavePng", "SaveSvg"}));
+    ExpectAllNamed(chain);
 }
 
 } // namespace
