@@ -134,7 +134,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     barBase_ = new QLineSeries(this);
     bars_ = new QAreaSeries(barTops_, barBase_);
     bars_->setObjectName(QStringLiteral("Bars"));
-    bars_->setName(QStringLiteral("Ensemble: Anteil der Läufe mit k links"));
+    bars_->setName(QStringLiteral("Anteil der Läufe"));
     bars_->setColor(LeftColour);
     bars_->setBorderColor(LeftColour);
     chart->addSeries(bars_);
@@ -142,7 +142,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     bars_->attachAxis(distributionY_);
     exact_ = new QScatterSeries;
     exact_->setObjectName(QStringLiteral("Exact"));
-    exact_->setName(QStringLiteral("Exaktes Gesetz p_T(k)"));
+    exact_->setName(QStringLiteral("Exakt p_T(k)"));
     exact_->setColor(TheoryColour);
     exact_->setBorderColor(TheoryColour);
     exact_->setMarkerSize(6);
@@ -180,7 +180,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
     band_->setObjectName(QStringLiteral("Band"));
-    band_->setName(QStringLiteral("Mittel der Läufe ± 2 Standardfehler"));
+    band_->setName(QStringLiteral("± 2 Standardfehler"));
     QColor bandColour = LeftColour;
     bandColour.setAlpha(70);
     band_->setColor(bandColour);

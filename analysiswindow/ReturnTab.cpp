@@ -134,7 +134,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     chart->setTitle(QStringLiteral("Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     y_ = new QLogValueAxis;
-    y_->setTitleText(QStringLiteral("Sprünge (logarithmisch)"));
+    y_->setTitleText(QStringLiteral("Sprünge"));
     y_->setBase(10);
     y_->setLabelFormat(QStringLiteral("%.0f"));
     y_->setMinorTickCount(-1);
