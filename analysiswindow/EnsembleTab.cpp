@@ -170,12 +170,11 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     chart->setTitle(QStringLiteral("Mittel über die Läufe"));
     meanX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge (t)"));
     meanY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Flöhe links"));
-    // Bottom to top: the exact curve, thin; the runs' band, translucent, so
-    // that the curve shows through it; the runs' mean. With a thousand runs
-    // the band is a few pixels wide: drawn beneath the exact curve, as it
-    // was, it vanished, and so did a thinner mean.
-    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1);
-    expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
+    // Bottom to top: the band of the runs' mean, a translucent blue; the
+    // mean, blue; the exact curve, black and dashed, so that the mean shows
+    // between its dashes where the two lie on the same pixels. With a
+    // thousand runs of 20 fleas the band is a few pixels wide: beneath an
+    // unbroken exact curve, as it was, it vanished, and so did the mean.
     upper_ = new QLineSeries(this);
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
@@ -188,8 +187,10 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     chart->addSeries(band_);
     band_->attachAxis(meanX_);
     band_->attachAxis(meanY_);
-    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 1.5);
+    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 2);
     ensembleMean_->setObjectName(QStringLiteral("EnsembleMean"));
+    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1, Qt::DashLine);
+    expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
     const auto meanTip = [this](const QPointF& point) {
         if (result_.mean.empty()) {
             return QString();

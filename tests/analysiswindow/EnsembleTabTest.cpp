@@ -269,6 +269,9 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
 bool IsMeanLine(const QColor& c) {
     return c.blue() > 200 && c.red() < 90 && c.green() < 90;
 }
+bool IsExact(const QColor& c) {
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
 bool IsBand(const QColor& c) {
     return c.blue() > 240 && c.red() > 120 && c.red() < 235 && std::abs(c.red() - c.green()) < 12;
 }
@@ -278,16 +281,22 @@ TEST_F(EnsembleTabTest, TheRunsMeanAndItsBandShowBesideTheExactCurve) {
     tab->resize(1100, 650);
     RunToEnd(20, 1000, 50, 6);
     const QImage plot = tab->meanPanel()->view()->grab().toImage();
-    int line = 0, band = 0;
-    for (int y = 0; y < plot.height(); ++y) {
-        for (int x = 0; x < plot.width(); ++x) {
-            line += IsMeanLine(plot.pixelColor(x, y));
-            band += IsBand(plot.pixelColor(x, y));
+    // Inside the plot area: the axes' texts are black too.
+    const QRect area = tab->meanPanel()->chart()->plotArea().toRect().adjusted(2, 2, -2, -2);
+    const qreal ratio = plot.devicePixelRatio();
+    int line = 0, band = 0, exact = 0;
+    for (int y = static_cast<int>(area.top() * ratio); y < area.bottom() * ratio; ++y) {
+        for (int x = static_cast<int>(area.left() * ratio); x < area.right() * ratio; ++x) {
+            const QColor c = plot.pixelColor(x, y);
+            line += IsMeanLine(c);
+            band += IsBand(c);
+            exact += IsExact(c);
         }
     }
-    const int width = static_cast<int>(tab->meanPanel()->chart()->plotArea().width());
+    const double width = area.width() * ratio;
     EXPECT_GT(line, width / 2) << "the mean of the runs is hidden";
     EXPECT_GT(band, width) << "the band of the runs is hidden";
+    EXPECT_GT(exact, width / 4) << "the exact curve is hidden";
 }
 
 TEST(EnsembleTabNumbers, FollowTheTextsInEveryLocale) {
