@@ -3,9 +3,10 @@
 
 #include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/DistributionTab.h"
-#include "controls/ErrorDisplay.h"
+#include "analysiswindow/Export.h"
 #include "analysiswindow/PlotColumns.h"
 #include "analysiswindow/Texts.h"
+#include "controls/ErrorDisplay.h"
 
 #include "analysis/Agreement.h"
 #include "analysis/RunRecord.h"
@@ -14,6 +15,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,8 +46,20 @@ void LowerThisThreadsPriority() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
+// A spin box that writes its number as the window's texts do: "1000",
+// "100.000".
+class NumberBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override {
+        return WholeNumber(static_cast<std::uint64_t>(std::max(value, 0)));
+    }
+};
+
 QSpinBox* SpinBox(const char* name, int low, int high, int value, const QString& suffix) {
-    auto* box = new QSpinBox;
+    auto* box = new NumberBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(low, high);
     box->setValue(value);
@@ -53,6 +67,12 @@ QSpinBox* SpinBox(const char* name, int low, int high, int value, const QString&
     box->setSuffix(suffix);
     box->setAccelerated(true);
     return box;
+}
+
+// Two standard errors of the mean of `runs` runs after `t` jumps, from the
+// exact variance of L_t.
+double TwoStandardErrors(int fleas, std::uint64_t t, std::uint32_t runs) {
+    return 2 * std::sqrt(VarianceLeft(fleas, static_cast<double>(t)) / runs);
 }
 
 } // namespace
@@ -114,7 +134,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     barBase_ = new QLineSeries(this);
     bars_ = new QAreaSeries(barTops_, barBase_);
     bars_->setObjectName(QStringLiteral("Bars"));
-    bars_->setName(QStringLiteral("Ensemble: Anteil der Läufe mit k links"));
+    bars_->setName(QStringLiteral("Anteil der Läufe"));
     bars_->setColor(LeftColour);
     bars_->setBorderColor(LeftColour);
     chart->addSeries(bars_);
@@ -122,7 +142,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     bars_->attachAxis(distributionY_);
     exact_ = new QScatterSeries;
     exact_->setObjectName(QStringLiteral("Exact"));
-    exact_->setName(QStringLiteral("Exaktes Gesetz p_T(k)"));
+    exact_->setName(QStringLiteral("Exakt p_T(k)"));
     exact_->setColor(TheoryColour);
     exact_->setBorderColor(TheoryColour);
     exact_->setMarkerSize(6);
@@ -150,19 +170,26 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     chart->setTitle(QStringLiteral("Mittel über die Läufe"));
     meanX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge (t)"));
     meanY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Flöhe links"));
+    // Bottom to top: the band of the runs' mean, a translucent blue; the
+    // mean, blue; the exact curve, black and dashed, so that the mean shows
+    // between its dashes where the two lie on the same pixels. With a
+    // thousand runs of 20 fleas the band is a few pixels wide: beneath an
+    // unbroken exact curve, as it was, it vanished, and so did the mean.
     upper_ = new QLineSeries(this);
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
     band_->setObjectName(QStringLiteral("Band"));
-    band_->setName(QStringLiteral("E[L_t] ± 2 Standardfehler"));
-    band_->setColor(BandColour);
+    band_->setName(QStringLiteral("± 2 Standardfehler"));
+    QColor bandColour = LeftColour;
+    bandColour.setAlpha(70);
+    band_->setColor(bandColour);
     band_->setBorderColor(Qt::transparent);
     chart->addSeries(band_);
     band_->attachAxis(meanX_);
     band_->attachAxis(meanY_);
-    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 1);
+    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 2);
     ensembleMean_->setObjectName(QStringLiteral("EnsembleMean"));
-    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1.5);
+    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1, Qt::DashLine);
     expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
     const auto meanTip = [this](const QPointF& point) {
         if (result_.mean.empty()) {
@@ -170,18 +197,19 @@ EnsembleTab::EnsembleTab(QWidget* parent)
         }
         const auto t = static_cast<std::size_t>(
             std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(settings_.jumps)));
-        return QStringLiteral("Nach %1: Mittel %2, exakt %3")
+        return QStringLiteral("Nach %1: Mittel der Läufe %2 ± %3, exakt %4")
             .arg(JumpsDative(t), DecimalNumber(result_.mean[t], 3),
+                 DecimalNumber(TwoStandardErrors(settings_.fleas, t, settings_.runs), 3),
                  DecimalNumber(ExpectedLeft(settings_.fleas, static_cast<double>(t)), 3));
     };
     SetPointTips(ensembleMean_, meanTip);
     SetPointTips(expectedMean_, meanTip);
+    SetPointTips(band_, meanTip);
 
     connect(jumps_, &QSpinBox::valueChanged, this, [this] { jumpsChosen_ = true; });
     connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(this, &EnsembleTab::progressed, progress_, &QProgressBar::setValue,
-            Qt::QueuedConnection);
+    connect(this, &EnsembleTab::progressed, this, &EnsembleTab::ShowProgress, Qt::QueuedConnection);
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(new QLabel(QStringLiteral("N:")));
@@ -203,6 +231,33 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     layout->addWidget(parity_);
     layout->addWidget(zScore_);
     layout->addWidget(chiSquare_);
+
+    // Tab follows the page: the settings, then each plot and its buttons.
+    QWidget* previous = cancelButton_;
+    for (ChartPanel* panel : {distribution_, mean_}) {
+        for (QWidget* next : {static_cast<QWidget*>(panel->view()),
+                              panel->findChild<QWidget*>(QStringLiteral("SavePng")),
+                              panel->findChild<QWidget*>(QStringLiteral("SaveSvg"))}) {
+            if (next != nullptr) {
+                setTabOrder(previous, next);
+                previous = next;
+            }
+        }
+    }
+    LocaliseSpinBoxes();
+}
+
+void EnsembleTab::LocaliseSpinBoxes() {
+    for (QSpinBox* box : {fleas_, runs_, jumps_}) {
+        box->setLocale(NumberLocale()); // and the box writes its text anew
+    }
+}
+
+void EnsembleTab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        LocaliseSpinBoxes();
+    }
+    QWidget::changeEvent(event);
 }
 
 EnsembleTab::~EnsembleTab() {
@@ -262,10 +317,25 @@ void EnsembleTab::start(std::uint32_t seed) {
     for (QSpinBox* box : {fleas_, runs_, jumps_}) {
         box->setEnabled(false);
     }
-    status_->setText(QStringLiteral("Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …")
-                         .arg(WholeNumber(work->settings.runs), JumpsDative(work->settings.jumps),
-                              QString::number(work->settings.fleas), QString::number(seed)));
+    running_ = QStringLiteral("Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …")
+                   .arg(WholeNumber(work->settings.runs), JumpsDative(work->settings.jumps),
+                        QString::number(work->settings.fleas), QString::number(seed));
+    status_->setText(running_);
+    since_.start();
     thread_->start();
+}
+
+void EnsembleTab::ShowProgress(int permille) {
+    progress_->setValue(permille);
+    if (!isRunning() || cancelFlag_) {
+        return;
+    }
+    const QString left =
+        TimeLeftText(static_cast<double>(since_.elapsed()) / 1000, permille / 1000.0);
+    const QString text = left.isEmpty() ? running_ : running_ + QLatin1Char(' ') + left;
+    if (status_->text() != text) {
+        status_->setText(text);
+    }
 }
 
 void EnsembleTab::cancel() {
@@ -296,8 +366,21 @@ void EnsembleTab::Finish() {
     }
     if (work->result.cancelled) {
         progress_->setValue(0);
-        status_->setText(
-            QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble."));
+        if (!hasResult()) {
+            status_->setText(QStringLiteral("Abgebrochen. Noch kein fertiges Ensemble: N, M und T "
+                                            "wählen und „Ensemble starten“."));
+            return;
+        }
+        // The settings of the ensemble on screen, beside it.
+        fleas_->setValue(settings_.fleas);
+        runs_->setValue(static_cast<int>(settings_.runs));
+        {
+            const QSignalBlocker quiet(jumps_); // the user's choice of T stays as it was
+            jumps_->setValue(static_cast<int>(settings_.jumps));
+        }
+        status_->setText(QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige "
+                                        "Ensemble: %1")
+                             .arg(FinishedText()));
         return;
     }
     progress_->setValue(1000);
@@ -306,13 +389,17 @@ void EnsembleTab::Finish() {
     ExactDistribution law(settings_.fleas);
     law.Advance(settings_.jumps);
     exactLaw_ = law.P();
-    status_->setText(QStringLiteral("Fertig: %1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
-                         .arg(WholeNumber(settings_.runs), JumpsDative(settings_.jumps),
-                              QString::number(settings_.fleas), QString::number(settings_.seed)));
-    Show();
+    status_->setText(QStringLiteral("Fertig: %1").arg(FinishedText()));
+    DrawResult();
 }
 
-void EnsembleTab::Show() {
+QString EnsembleTab::FinishedText() const {
+    return QStringLiteral("%1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
+        .arg(WholeNumber(settings_.runs), JumpsDative(settings_.jumps),
+             QString::number(settings_.fleas), QString::number(settings_.seed));
+}
+
+void EnsembleTab::DrawResult() {
     const int n = settings_.fleas;
     const std::uint64_t t = settings_.jumps;
     const double runs = settings_.runs;
@@ -358,12 +445,11 @@ void EnsembleTab::Show() {
         if (span.to - span.from > 1) {
             mean.append({x, *high});
         }
-        const double m = ExpectedLeft(n, x);
-        const double error = 2 * std::sqrt(VarianceLeft(n, x) / runs);
-        expected.append({x, m});
-        upper.append({x, m + error});
-        lower.append({x, std::max(0.0, m - error)});
-        top = std::max({top, *high, m + error});
+        const double error = TwoStandardErrors(n, span.from, settings_.runs);
+        expected.append({x, ExpectedLeft(n, x)});
+        upper.append({x, *high + error});
+        lower.append({x, std::max(0.0, *low - error)});
+        top = std::max(top, *high + error);
     }
     ensembleMean_->replace(mean);
     expectedMean_->replace(expected);
@@ -396,4 +482,7 @@ void EnsembleTab::Show() {
     distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') +
                                                     chiSquare_->text());
     mean_->view()->setAccessibleDescription(zScore_->text());
+    for (ChartPanel* panel : {distribution_, mean_}) {
+        SetExportCaption(*panel->view(), EnsembleCaption(settings_));
+    }
 }

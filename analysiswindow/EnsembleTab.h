@@ -3,6 +3,7 @@
 
 #include "analysis/Ensemble.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -44,7 +45,9 @@ public:
     void cancel();
     bool isRunning() const { return thread_ != nullptr; }
 
-    // The settings and result of the last ensemble that ran to its end.
+    // The settings and result of the last ensemble that ran to its end, the
+    // one on screen; none before the first.
+    bool hasResult() const { return !result_.mean.empty(); }
     const EnsembleSettings& settings() const { return settings_; }
     const EnsembleResult& result() const { return result_; }
     ChartPanel* distributionPanel() const { return distribution_; }
@@ -60,9 +63,19 @@ signals:
     // The work has ended (done, cancelled or failed) and its thread is gone.
     void finished();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Finish();
-    void Show();
+    // Draws the ensemble on screen, settings_ and result_.
+    void DrawResult();
+    // "1000 Läufe zu je 50 Sprüngen mit 20 Flöhen, Startwert 7."
+    QString FinishedText() const;
+    // The status while the work runs, with the time it has left.
+    void ShowProgress(int permille);
+    // The spin boxes' numbers in the window's NumberLocale().
+    void LocaliseSpinBoxes();
 
     QSpinBox* fleas_;
     QSpinBox* runs_;
@@ -98,6 +111,8 @@ private:
     };
     bool jumpsChosen_ = false; // the user set T: new runs leave it
     QThread* thread_ = nullptr;
+    QString running_;     // the status of the work under way
+    QElapsedTimer since_; // its start
     std::unique_ptr<Work> work_;
     std::atomic<bool> cancelFlag_{false};
 

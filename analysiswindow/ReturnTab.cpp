@@ -64,6 +64,20 @@ std::uint64_t JumpsAfterBurnIn(const RunRecord& r) {
     return r.Jumps() > r.BurnIn() ? r.Jumps() - r.BurnIn() : 0;
 }
 
+// The visits to split k from the end of the burn-in on.
+std::uint64_t VisitsAfterBurnIn(const RunRecord& r, int k) {
+    return r.TimeAtAfterBurnIn()[static_cast<std::size_t>(k)];
+}
+
+// The run's jumps per visit to split k after the burn-in, the mean time
+// between two visits there: 1 / pi(k) in the long run, Kac's time. Returns
+// counted from the start would hold the short ones of the way up, made
+// long before the run reached its equilibrium.
+double JumpsPerVisit(const RunRecord& r, int k) {
+    return static_cast<double>(r.Jumps() - r.BurnIn() + 1) /
+           static_cast<double>(VisitsAfterBurnIn(r, k));
+}
+
 } // namespace
 
 QString ReturnTab::ReplayCommand(std::uint32_t seed, int fleas) {
@@ -134,7 +148,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     chart->setTitle(QStringLiteral("Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     y_ = new QLogValueAxis;
-    y_->setTitleText(QStringLiteral("Sprünge (logarithmisch)"));
+    y_->setTitleText(QStringLiteral("Sprünge"));
     y_->setBase(10);
     y_->setLabelFormat(QStringLiteral("%.0f"));
     y_->setMinorTickCount(-1);
@@ -145,7 +159,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     kac_->setPointsVisible(true);
     observed_ = new QScatterSeries;
     observed_->setObjectName(QStringLiteral("Observed"));
-    observed_->setName(QStringLiteral("Dieser Lauf: mittlere Zeit zwischen zwei Besuchen"));
+    observed_->setName(QStringLiteral("Dieser Lauf: Sprünge je Besuch"));
     observed_->setColor(LeftColour);
     observed_->setBorderColor(LeftColour);
     observed_->setMarkerSize(8);
@@ -155,12 +169,12 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     const auto tip = [this](const QPointF& point) {
         const RunRecord& r = this->record();
         const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, r.Fleas());
-        const std::uint64_t returns = r.Returns()[static_cast<std::size_t>(k)];
-        QString text = QStringLiteral("%1 links: nach Kac im Mittel %2")
+        QString text = QStringLiteral("%1 links: nach Kac im Mittel alle %2")
                            .arg(QString::number(k), JumpsText(KacReturnTime(r.Fleas(), k)));
-        if (returns > 0) {
-            text += QStringLiteral("; in diesem Lauf %1 Rückkehren, im Mittel nach %2")
-                        .arg(WholeNumber(returns), JumpsText(AsDecimalPower(ObservedMean(r, k))));
+        if (r.Jumps() >= r.BurnIn() && VisitsAfterBurnIn(r, k) > 0) {
+            text += QStringLiteral("; in diesem Lauf nach der Einlaufzeit %1 Besuche, alle %2")
+                        .arg(WholeNumber(VisitsAfterBurnIn(r, k)),
+                             JumpsText(AsDecimalPower(JumpsPerVisit(r, k))));
         }
         return text;
     };
@@ -169,7 +183,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     panel_->view()->setAccessibleDescription(QStringLiteral(
         "Logarithmisch aufgetragen, je Zahl k von Flöhen links, für die Aufteilungen, zu denen "
         "der Lauf oft genug zurückkehren sollte: schwarz die mittlere Wiederkehrzeit nach Kac, "
-        "blaue Punkte die mittlere Zeit zwischen zwei Besuchen in diesem Lauf."));
+        "blaue Punkte die Sprünge je Besuch in diesem Lauf nach der Einlaufzeit."));
 
     // The texts on the left, the plot on the right: at the window's smallest
     // size the plot keeps the height it needs beside the table.
@@ -186,6 +200,18 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(table_);
     layout->addLayout(below, 1);
+
+    // Tab follows the page: the table, the copy button, the plot and then
+    // its buttons.
+    QWidget* previous = table_;
+    for (QWidget* next : {static_cast<QWidget*>(copy_), static_cast<QWidget*>(panel_->view()),
+                          panel_->findChild<QWidget*>(QStringLiteral("SavePng")),
+                          panel_->findChild<QWidget*>(QStringLiteral("SaveSvg"))}) {
+        if (next != nullptr) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 }
 
 void ReturnTab::WriteTable() {
@@ -240,9 +266,11 @@ void ReturnTab::WriteTable() {
     const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
     QString note;
     if (splits.first <= splits.last) {
-        note = QStringLiteral("Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der "
-                              "Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal "
-                              "zurückgekehrt sein sollte.")
+        note = QStringLiteral(
+                   "Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der "
+                   "Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal "
+                   "zurückgekehrt sein sollte; blau die Sprünge je Besuch nach der Einlaufzeit, wo "
+                   "er es ist.")
                    .arg(QString::number(splits.first), QString::number(splits.last),
                         JumpsDative(r.BurnIn()), QString::number(PlottedReturns));
     } else {
@@ -268,7 +296,7 @@ void ReturnTab::draw() {
             QStringLiteral("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der "
                            "Abstand des Erwartungswerts von N/2 auf den e-ten Teil.")
                 .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
-    SetText(seed_, QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal: %2")
+    SetText(seed_, QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal:\n%2")
                        .arg(QString::number(r.Seed()), ReplayCommand(r.Seed(), n)));
     DrawPlot();
 }
@@ -277,10 +305,12 @@ void ReturnTab::DrawPlot() {
     const RunRecord& r = record();
     const int n = r.Fleas();
     const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
+    // The run's time between visits where it has come back often enough
+    // after its burn-in.
     QList<QPointF> observed;
     for (int k = splits.first; k <= splits.last; ++k) {
-        if (const double mean = ObservedMean(r, k); mean > 0) {
-            observed.append({static_cast<double>(k), mean});
+        if (VisitsAfterBurnIn(r, k) > PlottedReturns) {
+            observed.append({static_cast<double>(k), JumpsPerVisit(r, k)});
         }
     }
     // Kac's curve and the axes change with the splits shown, the run's

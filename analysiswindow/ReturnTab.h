@@ -22,7 +22,8 @@ class QValueAxis;
 // the returns of this run; the relaxation time; the first time to the even
 // split, expected and in this run; the run's seed, to replay it. The plot
 // holds the run's mean return times against Kac's where the run can show
-// them: at the splits it should have come back to often enough.
+// them: Kac's at the splits the run should have come back to often enough
+// after its burn-in, and the run's jumps per visit after it where it has.
 class ReturnTab : public RunTab {
     Q_OBJECT
 
@@ -36,8 +37,8 @@ public:
     static QString ReplayCommand(std::uint32_t seed, int fleas);
 
     // The returns to a split that the run, after its burn-in, should have
-    // made before the plot compares their mean with Kac's.
-    static constexpr int PlottedReturns = 10;
+    // made, and has made, before the plot compares their mean with Kac's.
+    static constexpr int PlottedReturns = 100;
     // The splits k in [first, last] whose Kac time fits PlottedReturns
     // times into the jumps after the burn-in; first > last where none does.
     struct Splits {

@@ -90,8 +90,10 @@ QString PowerOfTen(int exponent) {
 QString LargeNumber(const DecimalPower& value, int digits, double largest) {
     if (value.value < largest && value.value < 1e15) {
         const double rounded = std::round(value.value);
-        // Whole where it is large or whole already; else `digits` significant digits.
-        if (value.value >= std::pow(10.0, digits - 1) || rounded == value.value) {
+        // Whole where it is large or whole already (but for the rounding of a
+        // duration worked out in logarithms); else `digits` significant digits.
+        if (value.value >= std::pow(10.0, digits - 1) ||
+            std::fabs(rounded - value.value) <= 1e-9 * value.value) {
             return WholeNumber(static_cast<std::uint64_t>(rounded));
         }
         const int decimals = std::max(0, digits - 1 - value.exponent);
@@ -153,6 +155,18 @@ QString DurationText(const DecimalPower& jumps, double perSecond) {
         }
     }
     return {};
+}
+
+QString TimeLeftText(double elapsedSeconds, double done) {
+    if (!(elapsedSeconds >= 2) || !(done > 0) || done >= 1) {
+        return {};
+    }
+    const double left = elapsedSeconds * (1 - done) / done;
+    if (left < 1) {
+        return {};
+    }
+    // The duration of `left` jumps at one a second.
+    return QStringLiteral("noch etwa ") + DurationText(AsDecimalPower(left), 1);
 }
 
 QString PValueText(double p) {

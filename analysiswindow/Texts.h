@@ -42,6 +42,11 @@ QString JumpsDative(std::uint64_t jumps);
 // "–" for a pace of zero.
 QString DurationText(const DecimalPower& jumps, double perSecond);
 
+// The time a piece of work has left, from the time it took so far and the
+// fraction done: "noch etwa 45 Sekunden", "noch etwa 2,5 Minuten". Empty
+// in the first two seconds, too early to tell, and in the last one.
+QString TimeLeftText(double elapsedSeconds, double done);
+
 // "χ² = 8,31 bei 6 Freiheitsgraden, p = 0,50"
 struct ChiSquare;
 QString ChiSquareText(const ChiSquare& chi);

@@ -2,16 +2,20 @@
 #include "tests/analysiswindow/AnalysisFixture.h"
 
 #include "analysiswindow/EnsembleTab.h"
+#include "analysiswindow/Export.h"
 #include "analysiswindow/Texts.h"
+#include "tests/analysiswindow/FocusChain.h"
 
 #include "analysis/Agreement.h"
 #include "analysis/Ensemble.h"
 #include "analysis/Theory.h"
 
 #include <QAreaSeries>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -80,6 +84,30 @@ public:
         return tab->findChild<QLabel*>(QLatin1String(label))->text();
     }
 
+    // Runs an ensemble to its end.
+    void RunToEnd(int fleas, int runs, int jumps, std::uint32_t seed) {
+        Set(fleas, runs, jumps);
+        QSignalSpy finished(tab.get(), &EnsembleTab::finished);
+        tab->start(seed);
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(tab->hasResult());
+    }
+    // Starts an ensemble far longer than a test and waits for its progress.
+    void StartLong(std::uint32_t seed) {
+        Set(1000, 100000, 1000000); // some 10^11 jumps
+        tab->start(seed);
+        ASSERT_TRUE(tab->isRunning());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; },
+                                    10000));
+    }
+    void Cancel() {
+        QSignalSpy finished(tab.get(), &EnsembleTab::finished);
+        QTest::mouseClick(tab->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_FALSE(tab->isRunning());
+    }
+    QSpinBox* Box(const char* name) const { return tab->findChild<QSpinBox*>(QLatin1String(name)); }
+
     std::unique_ptr<EnsembleTab> tab;
     std::vector<ShownError> errors;
 };
@@ -127,22 +155,42 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
         EXPECT_EQ(NiceOf(id), 19) << id.toStdString();
     }
 
-    QSignalSpy finished(tab.get(), &EnsembleTab::finished);
-    QTest::mouseClick(tab->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_FALSE(tab->isRunning());
+    // A long ensemble says how long it has left, once it can tell.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return TextOf("Status").contains(QStringLiteral(" noch etwa ")); }, 10000))
+        << TextOf("Status").toStdString();
+
+    Cancel();
     ExpectNoEnsembleThreads();
-    EXPECT_TRUE(TextOf("Status").startsWith(QStringLiteral("Abgebrochen")));
+    // No ensemble before: the tab says so, and claims none on screen.
+    EXPECT_TRUE(TextOf("Status").startsWith(QStringLiteral("Abgebrochen. Noch kein fertiges")))
+        << TextOf("Status").toStdString();
+    EXPECT_FALSE(TextOf("Status").contains(QStringLiteral("gezeigt")));
     EXPECT_TRUE(tab->findChild<QPushButton*>(QStringLiteral("Start"))->isEnabled());
-    EXPECT_TRUE(tab->result().mean.empty()); // nothing shown of the cancelled work
+    EXPECT_FALSE(tab->hasResult());          // nothing shown of the cancelled work
+    EXPECT_EQ(Box("Runs")->value(), 100000); // the settings stay to try again
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EnsembleTabTest, CancelledAfterAnEnsembleItShowsThatOneWithItsSettings) {
+    RunToEnd(10, 200, 15, 4);
+    const EnsembleResult shown = tab->result();
+    StartLong(5);
+    Cancel();
+    EXPECT_EQ(tab->result().mean, shown.mean);
+    EXPECT_EQ(tab->settings().seed, 4u);
+    EXPECT_TRUE(TextOf("Status").startsWith(QStringLiteral("Abgebrochen; gezeigt ist weiter")));
+    EXPECT_TRUE(TextOf("Status").endsWith(QStringLiteral("200 Läufe zu je 15 Sprüngen mit 10 "
+                                                         "Flöhen, Startwert 4.")))
+        << TextOf("Status").toStdString();
+    EXPECT_EQ(Box("Fleas")->value(), 10);
+    EXPECT_EQ(Box("Runs")->value(), 200);
+    EXPECT_EQ(Box("Jumps")->value(), 15);
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(EnsembleTabTest, ClosingDuringAnEnsembleJoinsIt) {
-    Set(1000, 100000, 1000000);
-    tab->start(8);
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; }, 10000));
+    StartLong(8);
     tab.reset();
     ExpectNoEnsembleThreads();
 }
@@ -187,11 +235,19 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
 
     const QList<QPointF> mean = FindSeries(tab->meanPanel(), "EnsembleMean")->points();
     const QList<QPointF> exactMean = FindSeries(tab->meanPanel(), "ExpectedMean")->points();
+    const auto* band = FindSeries<QAreaSeries>(tab->meanPanel(), "Band");
     ASSERT_EQ(mean.size(), jumps + 1);
     ASSERT_EQ(exactMean.size(), jumps + 1);
+    ASSERT_EQ(band->upperSeries()->count(), jumps + 1);
+    ASSERT_EQ(band->lowerSeries()->count(), jumps + 1);
     for (int t = 0; t <= jumps; ++t) {
-        EXPECT_EQ(mean[t], QPointF(t, expected.mean[static_cast<std::size_t>(t)]));
+        const double m = expected.mean[static_cast<std::size_t>(t)];
+        EXPECT_EQ(mean[t], QPointF(t, m));
         EXPECT_EQ(exactMean[t], QPointF(t, ExpectedLeft(fleas, t)));
+        // The runs' mean with two standard errors of it, from the exact variance.
+        const double error = 2 * std::sqrt(VarianceLeft(fleas, t) / runs);
+        EXPECT_DOUBLE_EQ(band->upperSeries()->at(t).y(), m + error) << t;
+        EXPECT_DOUBLE_EQ(band->lowerSeries()->at(t).y(), std::max(0.0, m - error)) << t;
     }
 
     const double z = MeanZScore(expected.mean.back(), runs, ExpectedLeft(fleas, jumps),
@@ -201,6 +257,92 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
     const ChiSquare chi = PooledChiSquare(expected.finalCounts, law.P(), 1);
     ASSERT_GT(chi.degreesOfFreedom, 0);
     EXPECT_TRUE(TextOf("ChiSquare").endsWith(ChiSquareText(chi)));
+
+    // Exported, the plots say what ensemble they show.
+    for (const ChartPanel* panel : {tab->distributionPanel(), tab->meanPanel()}) {
+        EXPECT_EQ(ExportCaption(*panel->view()), EnsembleCaption(tab->settings()));
+    }
+}
+
+// Whether `c` is the runs' mean line (blue), or their band (a pale blue:
+// blue over white, translucent).
+bool IsMeanLine(const QColor& c) {
+    return c.blue() > 200 && c.red() < 90 && c.green() < 90;
+}
+bool IsExact(const QColor& c) {
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+bool IsBand(const QColor& c) {
+    return c.blue() > 240 && c.red() > 120 && c.red() < 235 && std::abs(c.red() - c.green()) < 12;
+}
+
+TEST_F(EnsembleTabTest, TheRunsMeanAndItsBandShowBesideTheExactCurve) {
+    // A thousand runs: two standard errors are 0.14 fleas, a few pixels.
+    tab->resize(1100, 650);
+    RunToEnd(20, 1000, 50, 6);
+    const QImage plot = tab->meanPanel()->view()->grab().toImage();
+    // Inside the plot area: the axes' texts are black too.
+    const QRect area = tab->meanPanel()->chart()->plotArea().toRect().adjusted(2, 2, -2, -2);
+    const qreal ratio = plot.devicePixelRatio();
+    int line = 0, band = 0, exact = 0;
+    for (int y = static_cast<int>(area.top() * ratio); y < area.bottom() * ratio; ++y) {
+        for (int x = static_cast<int>(area.left() * ratio); x < area.right() * ratio; ++x) {
+            const QColor c = plot.pixelColor(x, y);
+            line += IsMeanLine(c);
+            band += IsBand(c);
+            exact += IsExact(c);
+        }
+    }
+    const double width = area.width() * ratio;
+    EXPECT_GT(line, width / 2) << "the mean of the runs is hidden";
+    EXPECT_GT(band, width) << "the band of the runs is hidden";
+    EXPECT_GT(exact, width / 4) << "the exact curve is hidden";
+}
+
+TEST(EnsembleTabNumbers, FollowTheTextsInEveryLocale) {
+    struct Case {
+        const char* locale;
+        const char* runs;
+        const char* jumps;
+    };
+    for (const Case& c : {
+             Case{"C", "100’000 Läufe", "1’000’000 Sprünge"},
+             Case{"en_US", "100’000 Läufe", "1’000’000 Sprünge"},
+             Case{"de_DE", "100.000 Läufe", "1.000.000 Sprünge"},
+         }) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        EnsembleTab tab;
+        tab.findChild<QSpinBox*>(QStringLiteral("Fleas"))->setValue(1000);
+        tab.findChild<QSpinBox*>(QStringLiteral("Runs"))->setValue(100000);
+        tab.findChild<QSpinBox*>(QStringLiteral("Jumps"))->setValue(1000000);
+        EXPECT_EQ(tab.findChild<QSpinBox*>(QStringLiteral("Fleas"))->text(),
+                  QStringLiteral("1000 Flöhe"));
+        EXPECT_EQ(tab.findChild<QSpinBox*>(QStringLiteral("Runs"))->text(),
+                  QString::fromUtf8(c.runs));
+        EXPECT_EQ(tab.findChild<QSpinBox*>(QStringLiteral("Jumps"))->text(),
+                  QString::fromUtf8(c.jumps));
+        // Entered as shown, a number reads back as itself.
+        auto* runs = tab.findChild<QSpinBox*>(QStringLiteral("Runs"));
+        runs->setValue(2);
+        runs->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.runs));
+        runs->interpretText();
+        EXPECT_EQ(runs->value(), 100000);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(EnsembleTabTest, TabFollowsThePageWithEachPlotBeforeItsButtons) {
+    QApplication::setActiveWindow(tab.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+    const std::vector<QWidget*> chain = FocusChain(Box("Fleas"));
+    EXPECT_EQ(NamesOf(chain),
+              (std::vector<QString>{"Fleas", "Runs", "Jumps", "Start", "Chart", "SavePng",
+                                    "SaveSvg", "Chart", "SavePng", "SaveSvg"}));
+    ASSERT_EQ(chain.size(), 10u);
+    EXPECT_EQ(chain[4], tab->distributionPanel()->view());
+    EXPECT_EQ(chain[7], tab->meanPanel()->view());
+    ExpectAllNamed(chain);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
 
+#include "tests/analysiswindow/FocusChain.h"
 #include "tests/analysiswindow/ReplayRun.h"
 
 #include <QAbstractSeries>
@@ -114,28 +115,29 @@ TEST_F(ReturnTabTest, TheTableHoldsKacAgainstTheRunAtTheExtremes) {
                  JumpsDative(static_cast<std::uint64_t>(firstEven))));
 }
 
-TEST(ReturnTabSplits, ArePlottedWhereKacsTimeFitsTenTimesAfterTheBurnIn) {
+TEST(ReturnTabSplits, ArePlottedWhereKacsTimeFitsAHundredTimesAfterTheBurnIn) {
+    ASSERT_EQ(ReturnTab::PlottedReturns, 100);
     struct Case {
         int fleas;
         std::uint64_t jumpsAfterBurnIn;
         int first, last;
     };
-    // N = 20: Kac's time 2^20 / C(20, k) is 5.67 at k = 10, 6.24 at 9 and
-    // 11, 67.6 at 5, 1.05e6 at 0. N = 1000: 39.6 in the middle.
+    // N = 20: Kac's time 2^20 / C(20, k) is 5.675 at k = 10, 6.243 at 9 and
+    // 11, 67.6 at 5, 1.05e6 at 0. N = 1000: 39.643 in the middle.
     for (const Case& c : {
              Case{20, 0, 21, -1},
-             Case{20, 56, 21, -1},
-             Case{20, 57, 10, 10},
-             Case{20, 62, 10, 10},
-             Case{20, 63, 9, 11},
-             Case{20, 1000, 5, 15},
-             Case{20, 10485760, 0, 20},
-             Case{2, 19, 3, -1},
-             Case{2, 20, 1, 1},
-             Case{2, 40, 0, 2},
-             Case{21, 1000, 6, 15},
-             Case{1000, 396, 1001, -1},
-             Case{1000, 397, 500, 500},
+             Case{20, 567, 21, -1},
+             Case{20, 568, 10, 10},
+             Case{20, 624, 10, 10},
+             Case{20, 625, 9, 11},
+             Case{20, 10000, 5, 15},
+             Case{20, 104857600, 0, 20},
+             Case{2, 199, 3, -1},
+             Case{2, 200, 1, 1},
+             Case{2, 400, 0, 2},
+             Case{21, 10000, 6, 15},
+             Case{1000, 3964, 1001, -1},
+             Case{1000, 3965, 500, 500},
          }) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.jumpsAfterBurnIn);
         const ReturnTab::Splits splits = ReturnTab::PlottedSplits(c.fleas, c.jumpsAfterBurnIn);
@@ -145,59 +147,81 @@ TEST(ReturnTabSplits, ArePlottedWhereKacsTimeFitsTenTimesAfterTheBurnIn) {
 }
 
 TEST_F(ReturnTabTest, ThePlotComparesTheRunWithKacWhereTheRunCanShowIt) {
-    const int fleas = 20;
-    const std::uint64_t jumps = 20000;
-    Run(fleas, 5, jumps);
-    const Returns returns = CountReturns(left, fleas);
-    const ReturnTab::Splits splits =
-        ReturnTab::PlottedSplits(fleas, jumps - RunRecord::BurnInFor(fleas));
-    ASSERT_LT(splits.first, splits.last);
+    struct Case {
+        int fleas;
+        std::uint32_t seed;
+        std::uint64_t jumps;
+    };
+    // 1000 fleas after 30000 jumps: some splits at the edge of those plotted
+    // have had fewer than a hundred returns since the burn-in.
+    for (const Case& c : {Case{20, 5, 100000}, Case{1000, 7, 30000}}) {
+        SCOPED_TRACE(testing::Message() << c.fleas << " fleas");
+        Run(c.fleas, c.seed, c.jumps);
+        const ReturnTab::Splits splits =
+            ReturnTab::PlottedSplits(c.fleas, c.jumps - RunRecord::BurnInFor(c.fleas));
+        ASSERT_LT(splits.first, splits.last);
 
-    const QList<QPointF> kac = Series(tab->panel(), "Kac")->points();
-    const QList<QPointF> observed = Series(tab->panel(), "Observed")->points();
-    ASSERT_EQ(kac.size(), splits.last - splits.first + 1);
-    QList<QPointF> expected;
-    for (int k = splits.first; k <= splits.last; ++k) {
-        EXPECT_EQ(kac[k - splits.first], QPointF(k, KacReturnTime(fleas, k).value));
-        const auto i = static_cast<std::size_t>(k);
-        ASSERT_GE(returns.count[i], 1u) << k; // twenty thousand jumps visit them all
-        expected.append({static_cast<double>(k), static_cast<double>(returns.length[i]) /
-                                                     static_cast<double>(returns.count[i])});
-    }
-    EXPECT_EQ(observed, expected);
-
-    // Every point on axes that fit them: a decade or so beyond them at most.
-    const auto* x = qobject_cast<QValueAxis*>(tab->panel()->chart()->axes(Qt::Horizontal)[0]);
-    const auto* y = qobject_cast<QLogValueAxis*>(tab->panel()->chart()->axes(Qt::Vertical)[0]);
-    ASSERT_NE(x, nullptr);
-    ASSERT_NE(y, nullptr);
-    double bottom = HUGE_VAL, top = 0;
-    for (const QList<QPointF>& points : {kac, observed}) {
-        for (const QPointF& p : points) {
-            EXPECT_GT(p.x(), x->min());
-            EXPECT_LT(p.x(), x->max());
-            EXPECT_GE(p.y(), y->min());
-            EXPECT_LE(p.y(), y->max());
-            bottom = std::min(bottom, p.y());
-            top = std::max(top, p.y());
+        const QList<QPointF> kac = Series(tab->panel(), "Kac")->points();
+        const QList<QPointF> observed = Series(tab->panel(), "Observed")->points();
+        ASSERT_EQ(kac.size(), splits.last - splits.first + 1);
+        // The run after its burn-in: visits per split, jumps per visit.
+        const std::uint64_t burnIn = RunRecord::BurnInFor(c.fleas);
+        std::vector<std::uint64_t> visits(static_cast<std::size_t>(c.fleas) + 1);
+        for (std::size_t t = burnIn; t < left.size(); ++t) {
+            ++visits[static_cast<std::size_t>(left[t])];
         }
+        QList<QPointF> expected;
+        int fewReturns = 0;
+        for (int k = splits.first; k <= splits.last; ++k) {
+            EXPECT_EQ(kac[k - splits.first], QPointF(k, KacReturnTime(c.fleas, k).value));
+            const auto i = static_cast<std::size_t>(k);
+            if (visits[i] > ReturnTab::PlottedReturns) { // returns: visits - 1
+                expected.append({static_cast<double>(k), static_cast<double>(c.jumps - burnIn + 1) /
+                                                             static_cast<double>(visits[i])});
+            } else {
+                ++fewReturns;
+            }
+        }
+        EXPECT_EQ(observed, expected);
+        if (c.fleas == 1000) {
+            EXPECT_GT(fewReturns, 0) << "no split with few returns: the case shows nothing";
+        }
+
+        // Every point on axes that fit them: a decade or so beyond them at most.
+        const auto* x = qobject_cast<QValueAxis*>(tab->panel()->chart()->axes(Qt::Horizontal)[0]);
+        const auto* y = qobject_cast<QLogValueAxis*>(tab->panel()->chart()->axes(Qt::Vertical)[0]);
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(y, nullptr);
+        double bottom = HUGE_VAL, top = 0;
+        for (const QList<QPointF>& points : {kac, observed}) {
+            for (const QPointF& p : points) {
+                EXPECT_GT(p.x(), x->min());
+                EXPECT_LT(p.x(), x->max());
+                EXPECT_GE(p.y(), y->min());
+                EXPECT_LE(p.y(), y->max());
+                bottom = std::min(bottom, p.y());
+                top = std::max(top, p.y());
+            }
+        }
+        EXPECT_LE(x->max() - x->min(), splits.last - splits.first + 2);
+        EXPECT_LE(y->max() / y->min(), 100 * top / bottom);
+        // The run's times lie near Kac's: within a factor of two, where the
+        // run came back a hundred times after its burn-in.
+        for (const QPointF& p : observed) {
+            const double kacTime = KacReturnTime(c.fleas, static_cast<int>(p.x())).value;
+            EXPECT_LT(std::fabs(std::log2(p.y() / kacTime)), 1.0) << p.x();
+        }
+        EXPECT_TRUE(
+            TextOf("PlotNote")
+                .contains(
+                    QStringLiteral("von %1 bis %2 links").arg(splits.first).arg(splits.last)));
     }
-    EXPECT_LE(x->max() - x->min(), splits.last - splits.first + 2);
-    EXPECT_LE(y->max() / y->min(), 100 * top / bottom);
-    // The run's means lie near Kac's: a factor of two at most, in a run
-    // that returned at least ten times to each split plotted.
-    for (qsizetype i = 0; i < observed.size(); ++i) {
-        EXPECT_LT(std::fabs(std::log2(observed[i].y() / kac[i].y())), 1.0) << observed[i].x();
-    }
-    EXPECT_TRUE(
-        TextOf("PlotNote")
-            .contains(QStringLiteral("von %1 bis %2 links").arg(splits.first).arg(splits.last)));
 }
 
 TEST_F(ReturnTabTest, EarlyReturnsFarFromTheMiddleAreNotPlotted) {
     // 1000 fleas after 3000 jumps, just past the burn-in of 2727: the run
     // came back to splits around 100-300 on its way up, where Kac's time is
-    // 10^50 jumps and more; and no split has had time for ten returns.
+    // 10^50 jumps and more; and no split has had time for a hundred returns.
     const int fleas = 1000;
     Run(fleas, 72522063, 3000);
     const Returns returns = CountReturns(left, fleas);
@@ -208,7 +232,7 @@ TEST_F(ReturnTabTest, EarlyReturnsFarFromTheMiddleAreNotPlotted) {
     ASSERT_GT(early, 0u);
     EXPECT_TRUE(Series(tab->panel(), "Kac")->points().isEmpty());
     EXPECT_TRUE(Series(tab->panel(), "Observed")->points().isEmpty());
-    const double needed = 2727 + 10 * KacReturnTime(fleas, 500).value;
+    const double needed = 2727 + 100 * KacReturnTime(fleas, 500).value;
     EXPECT_TRUE(TextOf("PlotNote")
                     .endsWith(QStringLiteral("ab etwa %1.")
                                   .arg(JumpsDative(static_cast<std::uint64_t>(std::ceil(needed))))))
@@ -224,6 +248,16 @@ TEST_F(ReturnTabTest, TheReplayCommandHoldsSeedAndFleas) {
     EXPECT_EQ(QApplication::clipboard()->text(), command);
     // An exported plot names the run too.
     EXPECT_EQ(ExportCaption(*tab->panel()->view()), RunCaption(1000, 200, 72522063));
+}
+
+TEST_F(ReturnTabTest, TabFollowsThePageWithThePlotBeforeItsButtons) {
+    Run(20, 3, 500);
+    QApplication::setActiveWindow(tab.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+    const std::vector<QWidget*> chain = FocusChain(tab->table());
+    EXPECT_EQ(NamesOf(chain),
+              (std::vector<QString>{"Returns", "CopySeed", "Chart", "SavePng", "SaveSvg"}));
+    ExpectAllNamed(chain);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
              Case{AsDecimalPower(20), 20, "1 Sekunde"},
              Case{AsDecimalPower(90), 1, "1,5 Minuten"},
              Case{AsDecimalPower(3600), 1, "1 Stunde"},
+             Case{AsDecimalPower(7200), 1, "2 Stunden"},
+             Case{AsDecimalPower(2 * 86400), 1, "2 Tage"},
              Case{AsDecimalPower(1048576), 20, "15 Stunden"},
              Case{AsDecimalPower(86400 * 3.5), 1, "3,5 Tage"},
              Case{AsDecimalPower(365.25 * 86400 * 2e6), 1, "2·10⁶ Jahre"},
@@ -64,6 +66,27 @@ TEST_F(GermanTexts, DurationsPickTheLargestUnitOfAtLeastOne) {
              Case{AsDecimalPower(5), 0, "–"},
          }) {
         EXPECT_EQ(DurationText(c.jumps, c.perSecond), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST_F(GermanTexts, TimeLeft) {
+    struct Case {
+        double elapsed, done;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{10, 0.25, "noch etwa 30 Sekunden"},
+             Case{60, 0.4, "noch etwa 1,5 Minuten"},
+             Case{3, 0.001, "noch etwa 50 Minuten"},
+             Case{3, 0, ""},     // nothing done yet
+             Case{1.5, 0.3, ""}, // too early to tell
+             Case{20, 0.99, ""}, // less than a second left
+             Case{20, 0.9, "noch etwa 2,2 Sekunden"},
+             Case{7200, 0.5, "noch etwa 2 Stunden"},
+             Case{5, 1, ""},
+         }) {
+        EXPECT_EQ(TimeLeftText(c.elapsed, c.done), QString::fromUtf8(c.text))
+            << c.elapsed << " s, " << c.done;
     }
 }
 
