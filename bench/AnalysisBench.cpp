@@ -96,9 +96,10 @@ BENCHMARK(BM_RecordRangePerColumn)
     ->Args({10000000, 1000})
     ->Args({100000000, 10});
 
-// Ensemble jumps per second at 1000 fleas: args are threads (0: every core),
-// jumps per run and runs. items_per_second is by the clock on the wall, so
-// on all cores it shows the scaling only on an otherwise idle machine; the
+// Ensemble jumps per second at 1000 fleas: args are threads, jumps per run
+// and runs. The goals: 5 * 10^8 a second on one core, 1.8 times that on two.
+// items_per_second is by the clock on the wall, so on two cores it shows
+// the scaling only on an otherwise idle machine; the
 // CPU column is the whole process's, and jumps_per_cpu_second (jumps over
 // the CPU time of all threads) is the rate per core, which a busy machine
 // does not spoil.
@@ -122,9 +123,9 @@ void BM_Ensemble(benchmark::State& state) {
 BENCHMARK(BM_Ensemble)
     ->ArgNames({"threads", "jumps", "runs"})
     ->Args({1, 1000, 20000})
-    ->Args({0, 1000, 20000})
+    ->Args({2, 1000, 20000})
     ->Args({1, 100000, 1000})
-    ->Args({0, 100000, 1000})
+    ->Args({2, 100000, 1000})
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
