@@ -4,7 +4,6 @@
 #include "analysiswindow/ChartPanel.h"
 #include "controls/ErrorDisplay.h"
 #include "controls/Label.h"
-#include "controls/ShapedWordsDelegate.h"
 #include "analysiswindow/Texts.h"
 
 #include "analysis/RunRecord.h"
@@ -75,9 +74,6 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
-    // The figures of a row change with every frame: their cells repaint
-    // from the glyphs of their words, and shape only the new ones.
-    table_->setItemDelegate(new ShapedWordsDelegate(table_));
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A fixed height for the header and the three rows: new figures in the
@@ -106,7 +102,6 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     y_->setBase(10);
     y_->setLabelFormat(QStringLiteral("%.0e"));
     chart->addAxis(y_, Qt::AlignLeft);
-    ThinAxisLines(y_);
     kac_ = AddLine(chart, QStringLiteral("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
     kac_->setObjectName(QStringLiteral("Kac"));
     observed_ = new QScatterSeries;
@@ -199,7 +194,7 @@ void ReturnTab::WriteTable() {
 }
 
 void ReturnTab::draw() {
-    if (tableHoldback_.Pass()) {
+    if (tableHoldback_.pass()) {
         WriteTable();
     }
     const RunRecord& r = record();
@@ -257,5 +252,5 @@ void ReturnTab::draw() {
                                              static_cast<double>(r.Returns()[i])});
         }
     }
-    ReplaceVisibly(observed_, observedPoints, observed_);
+    ReplacePoints(observed_, observedPoints);
 }
