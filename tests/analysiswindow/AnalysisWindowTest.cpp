@@ -10,6 +10,7 @@
 #include "analysiswindow/Texts.h"
 
 #include "controls/Gauge.h"
+#include "controls/SpinEdit.h"
 #include "controls/Label.h"
 
 #include "analysis/Agreement.h"
@@ -680,14 +681,22 @@ TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOn
 }
 
 // Counts the events that reach the analysis window or anything in it.
+// Counts the events that reach the analysis window or anything in it (of
+// one type, where `only` is given).
 class EventCounter : public QObject {
 public:
-    explicit EventCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    explicit EventCounter(QWidget* window, QEvent::Type only = QEvent::None)
+        : window_(window), only_(only) {
+        qApp->installEventFilter(this);
+    }
     ~EventCounter() override { qApp->removeEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent*) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (only_ != QEvent::None && event->type() != only_) {
+            return false;
+        }
         for (QObject* o = watched; o != nullptr; o = o->parent()) {
             if (o == window_) {
                 ++count;
@@ -699,7 +708,106 @@ protected:
 
 private:
     QWidget* window_;
+    QEvent::Type only_;
 };
+
+// A frame shows the record as it is: the plot and every text of it from the
+// same jump count, however quickly frames follow one another.
+TEST_F(AnalysisWindowTest, EveryTextOfAFrameIsFromItsJumpCount) {
+    StartReplay(6);
+    Tick(30);
+    AnalysisWindow* window = Open();
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        Show(window, tab);
+        for (int frame = 0; frame < 5; ++frame) {
+            Tick(16);
+            window->frame();
+            const std::uint64_t jumps = Record.Jumps();
+            SCOPED_TRACE(jumps);
+            QWidget* page = window->tabs()->currentWidget();
+            const auto text = [page](const char* name) {
+                const auto* label = page->findChild<::Label*>(QLatin1String(name));
+                return label != nullptr ? label->text() : QString();
+            };
+            if (tab == 0) {
+                EXPECT_TRUE(text("Summary").contains(JumpsText(jumps)));
+                EXPECT_TRUE(text("Expectation").startsWith(
+                    QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
+                EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").back().x(),
+                          static_cast<double>(jumps));
+            } else if (tab == 1) {
+                EXPECT_TRUE(text("BurnIn").contains(WholeNumber(jumps)));
+            } else {
+                EXPECT_TRUE(text("Summary").contains(JumpsDative(jumps)));
+                EXPECT_EQ(LinePoints(window->entropyTab()->panel(), "Run").back().x(),
+                          static_cast<double>(jumps));
+            }
+        }
+    }
+}
+
+// While nothing changes (a stopped run, the Ensemble tab) the window has
+// no timer of its own running; it draws again once the run goes on.
+TEST_F(AnalysisWindowTest, WhileNothingChangesTheWindowSleeps) {
+    StartReplay(8);
+    Tick(20);
+    AnalysisWindow* window = Open();
+    Show(window, 0);
+    QTest::qWait(2 * LiveTextIntervalMs + 50); // a frame that finds nothing new
+    EXPECT_TRUE(window->isSleeping());
+    {
+        EventCounter timers(window, QEvent::Timer);
+        QTest::qWait(5 * LiveTextIntervalMs);
+        EXPECT_EQ(timers.count, 0);
+    }
+    // The run goes on: the main window's next events wake the window.
+    const std::uint64_t drawings = window->drawings();
+    Tick(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->drawings() > drawings; }, 5000));
+    EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").size(), 26);
+
+    // On the Ensemble tab, a run that goes on wakes nothing.
+    Show(window, 4);
+    QTest::qWait(2 * LiveTextIntervalMs + 50);
+    EXPECT_TRUE(window->isSleeping());
+    {
+        EventCounter timers(window, QEvent::Timer);
+        for (int i = 0; i < 10; ++i) {
+            Tick(10);
+            QTest::qWait(LiveTextIntervalMs / 2);
+        }
+        EXPECT_EQ(timers.count, 0);
+        EXPECT_TRUE(window->isSleeping());
+    }
+    // A new run does (the ensemble's fleas follow it).
+    form->StopButtonClick();
+    Child<SpinEdit>("Flohzahl")->setValue(40);
+    StartReplay(9);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->ensembleTab()->findChild<QSpinBox*>(QStringLiteral("Fleas"))->value() ==
+                   40;
+        },
+        5000));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnalysisWindowTest, TheRunCanBeSavedOnlyOnceThereIsOne) {
+    RunRecord record;
+    AnalysisWindow window(record, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("SaveCsv"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(errors.empty());
+    record.Begin(20, 3);
+    record.Add(1);
+    window.frame();
+    EXPECT_TRUE(save->isEnabled());
+}
 
 // The texts and the points a frame changes reach the screen together, in
 // one repaint of the window: each repaint is a copy to the screen and a
@@ -854,6 +962,87 @@ TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {
     // Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Tab goes through the page as it reads: the tab bar, each plot followed by
+// its own buttons, then the window's buttons; nothing inside a plot takes
+// the focus.
+TEST_F(AnalysisWindowTest, TabFollowsThePage) {
+    StartReplay(2);
+    Tick(50);
+    AnalysisWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList expected[] = {
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Agreement", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+    };
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        window->tabs()->setCurrentIndex(index);
+        window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (qsizetype i = 0; i < expected[index].size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            order << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, expected[index]);
+        EXPECT_EQ(QApplication::focusWidget(), window->tabs()->tabBar()); // round again
+    }
+    for (auto* view : window->findChildren<QChartView*>()) {
+        for (auto* child : view->findChildren<QWidget*>()) {
+            // The viewport hands its focus on to the view.
+            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus &&
+                         child->focusProxy() != view)
+                << child->metaObject()->className();
+        }
+    }
+}
+
+// At the window's smallest size nothing is cut or covered on the run's
+// plots, with the longest texts of a long run of many fleas.
+TEST_F(AnalysisWindowTest, AtItsSmallestSizeNothingClipsOrOverlaps) {
+    LongRun run(1000, 4, 2'000'000);
+    AnalysisWindow window(run.record, [] { return 1000.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        Show(&window, tab);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), window.minimumSize());
+        QWidget* page = window.tabs()->currentWidget();
+        for (auto* label : page->findChildren<::Label*>()) {
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->rect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                label->text());
+            EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString();
+        }
+        for (auto* view : page->findChildren<QChartView*>()) {
+            EXPECT_GE(view->height(), view->minimumHeight());
+            EXPECT_GE(view->width(), view->minimumWidth());
+        }
+        // The panel's and the page's parts side by side, not on each other.
+        std::vector<QWidget*> parts;
+        for (auto* w : page->findChildren<QWidget*>()) {
+            if (w->isVisible() && (qobject_cast<QChartView*>(w) || qobject_cast<QPushButton*>(w) ||
+                                   qobject_cast<::Label*>(w))) {
+                parts.push_back(w);
+            }
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const QRect a(parts[i]->mapTo(&window, QPoint()), parts[i]->size());
+                const QRect b(parts[j]->mapTo(&window, QPoint()), parts[j]->size());
+                EXPECT_FALSE(a.intersects(b)) << parts[i]->objectName().toStdString() << " and "
+                                              << parts[j]->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
