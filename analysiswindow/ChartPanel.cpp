@@ -141,9 +141,7 @@ bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points) {
 }
 
 QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style) {
-    QPen pen(colour, width, style);
-    pen.setCosmetic(true);
-    return pen;
+    return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, qreal width,

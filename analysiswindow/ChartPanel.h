@@ -84,7 +84,7 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int ticks = 6,
 // Hands `points` to the series unless it holds them already: true if it
 // did. Each new set of points is laid out and drawn in full.
 bool ReplacePoints(QXYSeries* series, const QList<QPointF>& points);
-// A cosmetic pen: `width` pixels whatever the chart's scale.
+// A pen of `width` pixels at scale 1, twice that at scale 2.
 QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine);
 // A line series of `colour` and `width`, named for the legend, added to
 // `chart` on its first two axes.
