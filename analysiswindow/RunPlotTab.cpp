@@ -7,6 +7,7 @@
 
 #include "analysis/RunRecord.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -74,6 +75,16 @@ bool RunPlotTab::preparePlot(int fleas, std::uint64_t bound, double yHigh) {
     if (moved) {
         fleas_ = fleas;
         bound_ = bound;
+        // A new range lays out every series of the chart: empty, they cost
+        // nothing, and the new points are laid out once, for the new axes.
+        for (QAbstractSeries* series : chart->series()) {
+            if (auto* line = qobject_cast<QXYSeries*>(series)) {
+                line->clear();
+            } else if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+                area->upperSeries()->clear();
+                area->lowerSeries()->clear();
+            }
+        }
         SetRoundRange(x_, 0, static_cast<double>(bound), 6);
         SetRoundRange(y_, 0, yHigh, 6);
         // New labels may move the plot's edges: settle them now, so that the
