@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/AnalysisWindow.h"
 
+#include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/EnsembleTab.h"
 #include "analysiswindow/EntropyTab.h"
@@ -11,8 +12,8 @@
 
 #include "analysis/RunRecord.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -21,8 +22,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -57,23 +56,25 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     // Pages without a frame: a line of text that changes repaints the
     // window's plain background behind it, not the frame of the whole page.
     tabs_->setDocumentMode(true);
-    tabs_->addTab(history_, QStringLiteral("&Verlauf"));
-    tabs_->addTab(distribution_, QStringLiteral("V&erteilung"));
-    tabs_->addTab(entropy_, QStringLiteral("E&ntropie"));
-    tabs_->addTab(returns_, QStringLiteral("&Wiederkehr"));
-    tabs_->addTab(ensemble_, QStringLiteral("Ense&mble"));
-    runTabs_ = {history_, distribution_, entropy_, returns_};
+    // The tabs, in their order: a tab of the run is a RunTab.
+    const std::pair<QWidget*, QString> tabs[] = {
+        {history_, QStringLiteral("&Verlauf")},      {distribution_, QStringLiteral("V&erteilung")},
+        {entropy_, QStringLiteral("E&ntropie")},     {returns_, QStringLiteral("&Wiederkehr")},
+        {ensemble_, QStringLiteral("Ense&mble")},
+    };
+    for (const auto& [tab, title] : tabs) {
+        tabs_->addTab(tab, title);
+        pages_.push_back({qobject_cast<RunTab*>(tab), std::nullopt});
+    }
     connect(tabs_, &QTabWidget::currentChanged, this,
             ErrorDisplay::Guard([this](int) { frame(); }));
 
     saveCsv_->setObjectName(QStringLiteral("SaveCsv"));
+    saveCsv_->setEnabled(record_.Started()); // and with the first run's frame
     saveCsv_->setToolTip(
         QStringLiteral("Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern "
                        "(wie „kormelauf --simulate“)"));
     connect(saveCsv_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] {
-                if (!record_.Started()) {
-                    throw std::runtime_error("Noch kein Lauf: Es gibt nichts zu speichern.");
-                }
                 AskSaveFileName(this, QStringLiteral("Lauf als CSV speichern"),
                                 QStringLiteral("kormelauf-lauf-%1.csv").arg(record_.Seed()),
                                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
@@ -91,6 +92,9 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
+    // Tab goes through the page in view, then to the window's buttons.
+    setTabOrder(tabs_, saveCsv_);
+    setTabOrder(saveCsv_, close);
 
     // Escape closes; Ctrl+Tab and Ctrl+Shift+Tab go through the tabs,
     // wherever the focus is.
@@ -104,12 +108,8 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 
-    frameTimer_.setSingleShot(true);
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, ErrorDisplay::Guard([this] {
-        AwaitFrame();
-        frame();
-    }));
+    frameTimer_.setInterval(LiveTextIntervalMs);
+    connect(&frameTimer_, &QTimer::timeout, this, ErrorDisplay::Guard([this] { frame(); }));
 
     resize(DesignedSize);
     setMinimumSize(800, 520);
@@ -140,7 +140,7 @@ void AnalysisWindow::present() {
     activateWindow();
 }
 
-AnalysisWindow::State AnalysisWindow::Read() const {
+AnalysisWindow::State AnalysisWindow::read() const {
     State state;
     state.started = record_.Started();
     state.fleas = record_.Fleas();
@@ -151,55 +151,94 @@ AnalysisWindow::State AnalysisWindow::Read() const {
     return state;
 }
 
-void AnalysisWindow::frame() {
-    State now = Read();
+bool AnalysisWindow::isNewRun(const State& now) const {
     // Same seed and fleas with more jumps is the same run: a replay of it
     // gives the same counts.
-    if (now.started && (!last_.started || now.fleas != last_.fleas || now.seed != last_.seed ||
-                        now.jumps < last_.jumps)) {
+    return now.started && (!last_.started || now.fleas != last_.fleas ||
+                           now.seed != last_.seed || now.jumps < last_.jumps);
+}
+
+const AnalysisWindow::Page* AnalysisWindow::currentPage() const {
+    const int index = tabs_->currentIndex();
+    return index >= 0 && index < static_cast<int>(pages_.size())
+               ? &pages_[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+bool AnalysisWindow::isDue() const {
+    const State now = read();
+    if (isNewRun(now)) {
+        return true;
+    }
+    const Page* page = currentPage();
+    return page != nullptr && page->run != nullptr && page->drawn != now;
+}
+
+void AnalysisWindow::frame() {
+    State now = read();
+    if (isNewRun(now)) {
         ++runs_;
         now.run = runs_;
         ensemble_->setFleas(now.fleas);
     }
     last_ = now;
+    saveCsv_->setEnabled(now.started && csvThread_ == nullptr);
     const int index = tabs_->currentIndex();
-    if (index < 0 || index >= static_cast<int>(runTabs_.size())) {
+    Page* page = index >= 0 && index < static_cast<int>(pages_.size())
+                     ? &pages_[static_cast<std::size_t>(index)]
+                     : nullptr;
+    if (page == nullptr || page->run == nullptr || page->drawn == now) {
+        sleep();
         return;
     }
-    const auto i = static_cast<std::size_t>(index);
-    if (drawnValid_[i] && drawn_[i] == now) {
-        return;
-    }
-    runTabs_[i]->refresh();
-    drawn_[i] = now;
-    drawnValid_[i] = true;
+    page->run->refresh();
+    page->drawn = now;
     ++drawings_;
+    wake();
+}
+
+void AnalysisWindow::sleep() {
+    frameTimer_.stop();
+    if (!sleeping_ && isVisible()) {
+        sleeping_ = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+void AnalysisWindow::wake() {
+    if (sleeping_) {
+        sleeping_ = false;
+        qApp->removeEventFilter(this);
+    }
+    if (isVisible() && !frameTimer_.isActive()) {
+        frameTimer_.start();
+    }
+}
+
+bool AnalysisWindow::eventFilter(QObject*, QEvent*) {
+    // Asleep: the record changed in the handler of an earlier event, so the
+    // change is seen by the next one (the main window's next tick, or its
+    // repaint).
+    if (sleeping_ && isDue()) {
+        wake();
+    }
+    return false;
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    drawnValid_ = {};
-    const QScreen* shown = screen();
-    const double hertz = shown != nullptr && shown->refreshRate() > 1 ? shown->refreshRate() : 60.0;
-    framePeriodMs_ = 1000.0 / hertz;
-    frameClock_.start();
-    frameIndex_ = 0;
-    AwaitFrame();
+    for (Page& page : pages_) {
+        page.drawn.reset();
+    }
     ErrorDisplay::Guard([this] { frame(); })();
-}
-
-void AnalysisWindow::AwaitFrame() {
-    // The next frame after the one due, or after now where the window fell
-    // behind: never two frames in one period of the screen.
-    const double now = static_cast<double>(frameClock_.nsecsElapsed()) / 1e6;
-    frameIndex_ =
-        std::max(frameIndex_ + 1, static_cast<std::uint64_t>(std::floor(now / framePeriodMs_)) + 1);
-    const double wait = static_cast<double>(frameIndex_) * framePeriodMs_ - now;
-    frameTimer_.start(std::max(1, static_cast<int>(std::lround(wait))));
 }
 
 void AnalysisWindow::hideEvent(QHideEvent* event) {
     frameTimer_.stop();
+    if (sleeping_) {
+        sleeping_ = false;
+        qApp->removeEventFilter(this);
+    }
     QWidget::hideEvent(event);
 }
 
@@ -230,20 +269,20 @@ void AnalysisWindow::saveRunCsv(const QString& path) {
             work->error = std::current_exception();
         }
     });
-    connect(csvThread_, &QThread::finished, this, ErrorDisplay::Guard([this] { FinishCsv(); }),
+    connect(csvThread_, &QThread::finished, this, ErrorDisplay::Guard([this] { finishCsv(); }),
             Qt::QueuedConnection);
     saveCsv_->setEnabled(false);
     csvThread_->start(QThread::LowPriority);
 }
 
-void AnalysisWindow::FinishCsv() {
+void AnalysisWindow::finishCsv() {
     if (csvThread_ == nullptr) {
         return;
     }
     csvThread_->wait();
     delete csvThread_;
     csvThread_ = nullptr;
-    saveCsv_->setEnabled(true);
+    saveCsv_->setEnabled(record_.Started());
     const std::unique_ptr<CsvWork> work = std::move(csvWork_);
     if (work->error) {
         std::rethrow_exception(work->error);

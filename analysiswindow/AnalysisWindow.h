@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DistributionTab;
 class EnsembleTab;
@@ -23,11 +23,12 @@ class RunTab;
 class QThread;
 
 // "Kormelauf – Analyse": the program's run held against the exact theory of
-// the chain, beside the main window. It reads the run's record (the main
-// window's) at the pace of the screen while it is shown, and
-// draws the tab in view when the record has changed; the main window does
-// nothing for it. A new run (a new seed or number of fleas, or fewer jumps
-// than before) starts a new picture; after Stop the stopped run stays.
+// the chain, beside the main window. While it is shown it reads the run's
+// record (the main window's) ten times a second and draws
+// the tab in view, plots and texts together, when the record has changed;
+// the main window does nothing for it. While nothing changes it sleeps (see
+// frame()). A new run (a new seed or number of fleas, or fewer jumps than
+// before) starts a new picture; after Stop the stopped run stays.
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 
@@ -40,9 +41,15 @@ public:
 
     // Shows the window (or brings it to the front) with the current run.
     void present();
-    // Reads the record and draws the tab in view if anything changed: what
-    // the window does once a frame.
+    // Reads the record and draws the tab in view if anything changed for
+    // it: what the window does once a frame. A frame that finds nothing to
+    // draw stops the frames; the window then looks at the record whenever
+    // the program handles an event (the record changes only in the main
+    // window's handlers), and starts them again once there is something to
+    // draw.
     void frame();
+    // Whether the frames have stopped for want of change.
+    bool isSleeping() const { return sleeping_; }
     // How many runs the window has seen begin, and the drawings it has made.
     std::uint64_t runsSeen() const { return runs_; }
     std::uint64_t drawings() const { return drawings_; }
@@ -66,10 +73,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sets the timer for the next frame of the screen.
-    void AwaitFrame();
     // What a drawing depends on.
     struct State {
         bool started = false;
@@ -80,8 +86,19 @@ private:
         double pace = 0;
         friend bool operator==(const State&, const State&) = default;
     };
-    State Read() const;
-    void FinishCsv();
+    // A tab of the window, and what it shows of the run.
+    struct Page {
+        RunTab* run; // nullptr: a tab that does not show the run
+        std::optional<State> drawn;
+    };
+    State read() const;
+    bool isNewRun(const State& now) const;
+    const Page* currentPage() const;
+    // Whether a frame would draw something now.
+    bool isDue() const;
+    void sleep();
+    void wake();
+    void finishCsv();
 
     const RunRecord& record_;
     std::function<double()> pace_;
@@ -92,18 +109,12 @@ private:
     ReturnTab* returns_;
     EnsembleTab* ensemble_;
     QPushButton* saveCsv_;
-    std::array<RunTab*, 4> runTabs_{};
-    std::array<State, 4> drawn_{};     // per run tab, what it shows
-    std::array<bool, 4> drawnValid_{}; // false: draw at the next frame
-    State last_;                       // at the last frame
+    std::vector<Page> pages_; // in the order of the tabs
+    State last_;              // at the last frame
     std::uint64_t runs_ = 0;
     std::uint64_t drawings_ = 0;
     QTimer frameTimer_{this}; // a child, as all the window's work is
-    // Frames fall on whole multiples of the screen's frame period since the
-    // window was shown: 60 a second on a 60 Hz screen.
-    QElapsedTimer frameClock_;
-    double framePeriodMs_ = 1000.0 / 60;
-    std::uint64_t frameIndex_ = 0; // of the frame the timer waits for
+    bool sleeping_ = false;
 
     QThread* csvThread_ = nullptr;
     std::atomic<bool> csvCancel_{false};

@@ -25,24 +25,17 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
       panel_(new ChartPanel(QStringLiteral("Verteilung: Zeit bei jeder Aufteilung nach der "
                                            "Einschwingzeit, neben dem Binomialgesetz"),
                             QStringLiteral("kormelauf-verteilung"))),
-      burnIn_(LiveLine("BurnIn")), agreement_(LiveLine("Agreement")) {
+      burnIn_(LiveLine("BurnIn", 2)), agreement_(LiveLine("Agreement")) {
     QChart* chart = panel_->chart();
     chart->setTitle(QStringLiteral("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
     x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
     // The bars stand at the splits: lines up between them would only cross
-    // the bars' gaps, and cost a frame that repaints the bars their pixels.
+    // the bars' gaps.
     x_->setGridLineVisible(false);
     y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
 
-    // Pieces of 32 bars: one for some fifty fleas or fewer, whose histogram
-    // changes as a whole from frame to frame; five for the 140 bars of a
-    // thousand fleas, which in one piece would take the painter 6 ms. Enough
-    // pieces for them are made at once, more as a run needs them. The bars
-    // have no outline: in their own colour it would only widen them by a
-    // pixel, at the cost of drawing every edge again at each frame.
-    bars_ = std::make_unique<ChunkedBand>(
-        chart, "Bars", QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour,
-        Qt::transparent, 128, 8);
+    bars_ = AddArea(chart, QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour);
+    bars_->setObjectName(QStringLiteral("Bars"));
     law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
 
@@ -63,7 +56,7 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
             .arg(QString::number(k), DecimalNumber(observed, 2), DecimalNumber(law, 2));
     };
     SetPointTips(law_, tip);
-    bars_->setTips(tip);
+    SetPointTips(bars_, tip);
 
     panel_->view()->setAccessibleDescription(
         QStringLiteral("Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf "
@@ -118,13 +111,12 @@ void DistributionTab::draw() {
         law.append({static_cast<double>(k), 100 * stationary_[i]});
         highest = std::max({highest, share, 100 * stationary_[i]});
     }
-    if (MovesVisibly(bars_->upper(), tops, bars_->first())) {
-        QList<QPointF> base;
-        for (const QPointF& top : tops) {
-            base.append({top.x(), 0});
-        }
-        bars_->setPoints(tops, base);
+    QList<QPointF> base;
+    base.reserve(tops.size());
+    for (const QPointF& top : tops) {
+        base.append({top.x(), 0});
     }
+    ReplaceArea(bars_, tops, base);
     ReplacePoints(law_, law);
     // A dot per split where they stand apart; a thousand fleas make a line.
     if (const bool dots = last - first <= 60; law_->pointsVisible() != dots) {

@@ -3,11 +3,10 @@
 
 #include "analysiswindow/RunTab.h"
 
-#include <memory>
 #include <vector>
 
 class ChartPanel;
-class ChunkedBand;
+class QAreaSeries;
 class Label;
 class QLineSeries;
 class QValueAxis;
@@ -32,7 +31,7 @@ private:
     Label* agreement_;
     QValueAxis* x_;
     QValueAxis* y_;
-    std::unique_ptr<ChunkedBand> bars_;
+    QAreaSeries* bars_;
     QLineSeries* law_;
     int lawFleas_ = 0;
     std::vector<double> stationary_; // pi(k) for lawFleas_

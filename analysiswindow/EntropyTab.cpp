@@ -22,20 +22,17 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
                                 "und ihr Erwartungswert"),
                  QStringLiteral("kormelauf-entropie"),
                  QStringLiteral("Entropie der Aufteilung, ln C(N, L)"),
-                 QStringLiteral("ln C(N, L)"), parent) {
+                 QStringLiteral("ln C(N, L)"), 2, parent) {
     QChart* chart = panel()->chart();
     maximum_ =
         AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
     maximum_->setObjectName(QStringLiteral("Maximum"));
-    AddRun(QStringLiteral("Dieser Lauf: ln C(N, L)"));
-    // Up to two points a column of the theory, and one at the right end.
-    expected_ = std::make_unique<ChunkedLine>(
-        chart, "Expected", QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"),
-        LinePen(TheoryColour, 1.5), TheoryChunkPoints, TheoryChunks(2 * TheoryColumns + 1));
-    AddTheory([this] { maximum_->clear(); });
-    AddTheory([this] { expected_->clear(); });
+    addRun(QStringLiteral("Dieser Lauf: ln C(N, L)"));
+    expected_ =
+        AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
+    expected_->setObjectName(QStringLiteral("Expected"));
 
-    SetRunTips([this](std::uint64_t t, int low, int high) {
+    setRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
         if (low == high) {
             return QStringLiteral("Sprung %1: %2 links, ln C(%3, %2) = %4")
@@ -45,7 +42,7 @@ EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
         return QStringLiteral("Um Sprung %1: %2 bis %3 links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high));
     });
-    expected_->setTips([this](const QPointF& point) {
+    SetPointTips(expected_, [this](const QPointF& point) {
         const auto t = static_cast<std::uint64_t>(std::max(0.0, std::round(point.x())));
         return QStringLiteral("Nach %1: E[ln C(N, L)] = %2")
             .arg(JumpsDative(t), curve_ ? DecimalNumber(curve_->At(t), 3) : QString());
@@ -70,7 +67,7 @@ void EntropyTab::draw() {
 
     // The theory over the whole plot, drawn anew only with a new plot.
     const double maximum = MaxEntropy(n);
-    if (PreparePlot(n, bound, maximum * 1.08)) {
+    if (preparePlot(n, bound, maximum * 1.08)) {
         QList<QPointF> expected;
         // The curve through its exact values at both ends of each span: where
         // it alternates with the parity of t, the two ends of a span of even
@@ -86,13 +83,13 @@ void EntropyTab::draw() {
         if (expected.back().x() != end) {
             expected.append({end, curve_->At(bound)}); // to the right end
         }
-        expected_->setPoints(expected);
-        maximum_->replace(QList<QPointF>{{0, maximum}, {end, maximum}});
+        ReplacePoints(expected_, expected);
+        ReplacePoints(maximum_, {{0, maximum}, {end, maximum}});
     }
 
     // The run: min and max per pixel column.
     const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns(), bound);
-    DrawRun(spans, [this, &r](const std::vector<ColumnSpan>& some) {
+    drawRun(spans, [this, &r](const std::vector<ColumnSpan>& some) {
         return EntropyEnvelope(r, some, entropy_);
     });
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-class ChunkedLine;
 class ExpectedEntropyCurve;
 class QLineSeries;
 
@@ -24,7 +23,7 @@ protected:
 
 private:
     QLineSeries* maximum_;
-    std::unique_ptr<ChunkedLine> expected_;
+    QLineSeries* expected_;
     std::unique_ptr<ExpectedEntropyCurve> curve_;
     std::vector<double> entropy_; // ln C(N, k)
 };

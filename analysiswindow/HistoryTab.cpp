@@ -10,6 +10,7 @@
 #include "analysis/Theory.h"
 
 #include <QChart>
+#include <QAreaSeries>
 #include <QChartView>
 #include <QLayout>
 #include <QLineSeries>
@@ -22,22 +23,18 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
     : RunPlotTab(record, QStringLiteral("Verlauf: Anteil der Flöhe links über den ganzen Lauf"),
                  QStringLiteral("kormelauf-verlauf"),
                  QStringLiteral("Anteil der Flöhe links über den ganzen Lauf"),
-                 QStringLiteral("Anteil links (%)"), parent),
-      expectation_(LiveLine("Expectation")) {
+                 QStringLiteral("Anteil links (%)"), 1, parent),
+      expectation_(LiveLine("Expectation", 2)) {
     QChart* chart = panel()->chart();
 
-    // At most one point a column of the theory, and one at the right end.
-    const std::size_t chunks = TheoryChunks(TheoryColumns + 1);
-    band_ = std::make_unique<ChunkedBand>(
-        chart, "Band", QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"),
-        BandColour, Qt::transparent, TheoryChunkPoints, chunks);
-    AddRun(QStringLiteral("Dieser Lauf: Anteil links"));
-    mean_ = std::make_unique<ChunkedLine>(chart, "Mean", QStringLiteral("Erwartungswert (exakt)"),
-                                          LinePen(TheoryColour, 1.5), TheoryChunkPoints, chunks);
-    AddTheory([this] { band_->clear(); });
-    AddTheory([this] { mean_->clear(); });
+    band_ = AddArea(chart, QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"),
+                    BandColour);
+    band_->setObjectName(QStringLiteral("Band"));
+    addRun(QStringLiteral("Dieser Lauf: Anteil links"));
+    mean_ = AddLine(chart, QStringLiteral("Erwartungswert (exakt)"), TheoryColour, 1.5);
+    mean_->setObjectName(QStringLiteral("Mean"));
 
-    SetRunTips([this](std::uint64_t t, int low, int high) {
+    setRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
         if (low == high) {
             return QStringLiteral("Sprung %1: %2 von %3 Flöhen links (%4 %)")
@@ -47,7 +44,7 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
         return QStringLiteral("Um Sprung %1: %2 bis %3 von %4 Flöhen links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high), QString::number(n));
     });
-    mean_->setTips([this](const QPointF& point) {
+    SetPointTips(mean_, [this](const QPointF& point) {
         const int n = this->record().Fleas();
         const double t = std::max(0.0, std::round(point.x()));
         return QStringLiteral("Nach %1 im Mittel %2 Flöhe links (%3 %), "
@@ -64,8 +61,6 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
     content()->layout()->addWidget(expectation_);
 }
 
-HistoryTab::~HistoryTab() = default;
-
 void HistoryTab::draw() {
     const RunRecord& r = record();
     const int n = r.Fleas();
@@ -73,7 +68,7 @@ void HistoryTab::draw() {
     const std::uint64_t bound = PlotBound(jumps);
 
     // The theory over the whole plot, drawn anew only with a new plot.
-    if (PreparePlot(n, bound, 100)) {
+    if (preparePlot(n, bound, 100)) {
         QList<QPointF> mean, upper, lower;
         const auto theory = [&](std::uint64_t t) {
             const auto x = static_cast<double>(t);
@@ -91,13 +86,13 @@ void HistoryTab::draw() {
         if (all.back().from != bound) {
             theory(bound); // to the right end
         }
-        mean_->setPoints(mean);
-        band_->setPoints(upper, lower);
+        ReplacePoints(mean_, mean);
+        ReplaceArea(band_, upper, lower);
     }
 
     // The run: min and max per pixel column.
     const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns(), bound);
-    DrawRun(spans, [&r](const std::vector<ColumnSpan>& some) { return ShareEnvelope(r, some); });
+    drawRun(spans, [&r](const std::vector<ColumnSpan>& some) { return ShareEnvelope(r, some); });
 
     const auto t = static_cast<double>(jumps);
     summary()->setText(QStringLiteral("%1 Flöhe, %2; jetzt %3 links (%4 %).")

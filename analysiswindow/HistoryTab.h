@@ -3,10 +3,8 @@
 
 #include "analysiswindow/RunPlotTab.h"
 
-#include <memory>
-
-class ChunkedBand;
-class ChunkedLine;
+class QAreaSeries;
+class QLineSeries;
 
 // "Verlauf": the left share over the whole run, as min and max per pixel
 // column, with the exact mean and a band of two standard deviations.
@@ -15,13 +13,12 @@ class HistoryTab : public RunPlotTab {
 
 public:
     explicit HistoryTab(const RunRecord& record, QWidget* parent = nullptr);
-    ~HistoryTab() override;
 
 protected:
     void draw() override;
 
 private:
     Label* expectation_;
-    std::unique_ptr<ChunkedBand> band_;
-    std::unique_ptr<ChunkedLine> mean_;
+    QAreaSeries* band_;
+    QLineSeries* mean_;
 };

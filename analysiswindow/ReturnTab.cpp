@@ -153,7 +153,6 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     y_->setLabelFormat(QStringLiteral("%.0f"));
     y_->setMinorTickCount(-1);
     chart->addAxis(y_, Qt::AlignLeft);
-    ThinAxisLines(y_);
     kac_ = AddLine(chart, QStringLiteral("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
     kac_->setObjectName(QStringLiteral("Kac"));
     kac_->setPointsVisible(true);
@@ -287,7 +286,7 @@ void ReturnTab::WriteTable() {
 }
 
 void ReturnTab::draw() {
-    if (tableHoldback_.Pass()) {
+    if (tableHoldback_.pass()) {
         WriteTable();
     }
     const RunRecord& r = record();

@@ -2,7 +2,7 @@
 // The analysis window's cost, in two parts.
 //
 // Its repaint per frame (Google Benchmark): a frame's worth of jumps more in
-// the record (16, at 1000 a second), the tab in view brought up to date from
+// the record (100, at 1000 a second and ten frames a second), the tab in view brought up to date from
 // the record and repainted where it changed (Paint::Changed), or the whole
 // window painted (Paint::Whole), for runs of 10^3 and 10^7 jumps at 20 and
 // 1000 fleas:
@@ -27,7 +27,7 @@
 // The frame in which a plot's right end moves (BM_PlotEndMoves) is rare:
 // six times in each tenfold of the run's length.
 //
-// A run growing at 16 jumps a frame, on each tab: the mean, the median, the
+// A run growing at 100 jumps a frame, on each tab: the mean, the median, the
 // 99th percentile and the slowest frames, and when they came; offscreen, or
 // in an X window, where each frame is also copied to the screen:
 //   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench --growth [to [from [tab]]]
@@ -102,6 +102,9 @@ void FillRecord(RunRecord& record, int fleas, std::uint64_t jumps) {
 
 const char* const TabNames[] = {"Verlauf", "Verteilung", "Entropie", "Wiederkehr"};
 
+// The jumps of a frame at the fastest pace: 1000 a second, ten frames a second.
+constexpr int FrameJumps = 100;
+
 // A frame as the window does it: the tab in view brought up to date from
 // the record, then repainted where it changed; or, for the worst case (the
 // window uncovered), the whole window painted.
@@ -125,7 +128,7 @@ template <Paint paint> void BM_AnalysisFrame(benchmark::State& state) {
     int left = record.Current();
     for (auto _ : state) {
         // The run goes on by a frame's worth of jumps at the fastest pace.
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < FrameJumps; ++i) {
             left = left > 0 && (left == fleas || (state.iterations() + i) % 2 == 0) ? left - 1
                                                                                     : left + 1;
             record.Add(left);
@@ -175,7 +178,7 @@ void BM_PlotEndMoves(benchmark::State& state) {
         QApplication::processEvents();
         QApplication::processEvents();
         int left = record.Current();
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < FrameJumps; ++i) {
             left = left > 0 && i % 2 == 0 ? left - 1 : left + 1;
             record.Add(left);
         }
@@ -402,7 +405,7 @@ int MeasurePaces(double seconds, const QString& only, int rounds) {
     return 0;
 }
 
-// A run growing at 16 jumps a frame from `from` jumps on, frame by frame, on
+// A run growing at 100 jumps a frame from `from` jumps on, frame by frame, on
 // one tab: the mean and the typical frame, the slowest frames and where they
 // came (the plot's right end moves now and then, and the whole plot is laid
 // out anew).
@@ -422,7 +425,7 @@ int MeasureGrowth(int tab, std::uint64_t jumps, std::uint64_t from) {
     };
     std::vector<Frame> frames;
     while (record.Jumps() < jumps) {
-        run.Jump(16);
+        run.Jump(FrameJumps);
         // CPU time of the process (the painter fills large areas on
         // helper threads), so that the load of the machine does not count.
         const double start = ProcessCpuSeconds();

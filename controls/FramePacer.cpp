@@ -9,7 +9,7 @@
 FramePacer::FramePacer(QWidget* widget) : QObject(widget), widget_(widget) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &FramePacer::Repaint);
+    connect(&timer_, &QTimer::timeout, this, &FramePacer::emitFrame);
 }
 
 int ScreenFrameMs(const QWidget* widget) {
@@ -29,13 +29,13 @@ void FramePacer::request() {
     const int frame = frameInterval();
     const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : frame;
     if (since >= frame) {
-        Repaint();
+        emitFrame();
     } else {
         timer_.start(static_cast<int>(frame - since));
     }
 }
 
-void FramePacer::Repaint() {
+void FramePacer::emitFrame() {
     sinceRepaint_.start();
     if (repaints_) {
         widget_->update();

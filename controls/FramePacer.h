@@ -37,7 +37,7 @@ signals:
     void frame();
 
 private:
-    void Repaint();
+    void emitFrame();
 
     QWidget* widget_;
     QTimer timer_;

@@ -7,7 +7,7 @@ Holdback::Holdback(std::function<void()> show, QObject* parent)
     : QObject(parent), show_(std::move(show)) {
     held_.setSingleShot(true);
     connect(&held_, &QTimer::timeout, this, [this] {
-        Shown();
+        markShown();
         show_();
     });
 }
@@ -17,10 +17,10 @@ void Holdback::setInterval(int milliseconds, const QWidget* shownOn) {
     lag_ = 2 * ScreenFrameMs(shownOn);
 }
 
-bool Holdback::Pass() {
+bool Holdback::pass() {
     const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : interval_;
     if (since >= interval_) {
-        Shown();
+        markShown();
         return true;
     }
     if (!held_.isActive()) {
@@ -29,7 +29,7 @@ bool Holdback::Pass() {
     return false;
 }
 
-void Holdback::Shown() {
+void Holdback::markShown() {
     held_.stop();
     if (interval_ > 0) {
         sinceShown_.start();

@@ -28,10 +28,10 @@ public:
     void setInterval(int milliseconds, const QWidget* shownOn);
     // A new change: true where it shows now (the caller shows it), false
     // where it is held back.
-    bool Pass();
+    bool pass();
 
 private:
-    void Shown();
+    void markShown();
 
     std::function<void()> show_;
     int interval_ = 0, lag_ = 0;

@@ -3,16 +3,12 @@
 
 #include "controls/FramePacer.h"
 #include "controls/Holdback.h"
-#include "controls/ShapedWords.h"
 
-#include <QRegion>
 #include <QString>
 #include <QWidget>
 
-#include <vector>
-
 // A line of text in the widget's font and text colour, aligned in its fixed
-// box. A new text shows at the next frame of the screen, so that a label
+// box (or lines, where it wraps). A new text never lays out the window. A new text shows at the next frame of the screen, so that a label
 // that changes a thousand times a second repaints no more than the screen
 // can show; assistive technology hears of it at the same pace.
 class Label : public QWidget {
@@ -27,6 +23,10 @@ public:
     void setText(const QString& text);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // Whether a text wider than the label breaks into lines at its spaces
+    // (false, the default: one line). The label's size stays as it is set.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
     // The shortest time between two repaints, in milliseconds; by default a
     // frame of the widget's screen. A label whose texts come at most once a
     // frame already may take 1: then each new text is painted at once, in
@@ -37,29 +37,19 @@ public:
     // the first that comes after it, and a text that no other follows two
     // frames after the interval. text() is always the newest.
     void setTextInterval(int milliseconds);
-    // For a long line of which a few words change with each text, such as
-    // the numbers in a sentence: the label keeps each word's glyphs and
-    // repaints only the words that a new text changed or moved, instead of
-    // shaping and painting the whole line again. Left-aligned text only.
-    void setRepaintsChangedWords(bool changedWords);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void AnnounceText();
-    void Repaint();
-    void ShowText();
+    void announceText();
+    void showText();
 
     QString text_;      // the newest text
     QString shown_;     // the text shown, text_ but where held back
     QString announced_; // the text assistive technology last heard of
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
     FramePacer pacer_{this};
-    bool changedWords_ = false;
-    ShapedWords shaped_;                   // words laid out in the font
-    std::vector<ShapedWords::Word> words_; // the text, word by word
-    QRegion changed_;                      // what the next repaint paints
-    Holdback holdback_{[this] { ShowText(); }, this};
+    Holdback holdback_{[this] { showText(); }, this};
 };

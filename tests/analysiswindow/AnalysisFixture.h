@@ -21,7 +21,6 @@
 #include <QXYSeries>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // The series of a chart panel with the given object name.
@@ -35,97 +34,23 @@ template <class Series = QXYSeries> Series* FindSeries(const ChartPanel* panel, 
     return nullptr;
 }
 
-// The pieces of a line or band drawn as a row of series (`name`, `name`/1,
-// `name`/2, ...), in their order.
-template <class Series> std::vector<Series*> PiecesOf(const ChartPanel* panel, const char* name) {
-    std::vector<Series*> pieces;
-    for (int i = 0;; ++i) {
-        const QString pieceName =
-            i == 0 ? QLatin1String(name) : QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(i);
-        Series* piece = nullptr;
-        for (QAbstractSeries* series : panel->chart()->series()) {
-            if (series->objectName() == pieceName) {
-                piece = qobject_cast<Series*>(series);
-            }
-        }
-        if (piece == nullptr) {
-            return pieces;
-        }
-        pieces.push_back(piece);
-    }
-}
-
-// Joins the points of pieces that each share their first point with the
-// last one of the piece before; the pieces from the first empty one on are
-// unused.
-inline void Join(QList<QPointF>& points, const QList<QPointF>& piece, std::size_t index) {
-    if (index > 0) {
-        EXPECT_EQ(piece.front(), points.back()) << "piece " << index << " leaves a gap";
-    }
-    points.append(QList<QPointF>(piece.begin() + (index > 0 ? 1 : 0), piece.end()));
-}
-
-// The chunks of a line drawn as a row of chunks that hold a part of it,
-// then the pieces of its tail, if it has one: each row up to its first
-// series of fewer than two points (empty, or parked on a single point).
-inline std::vector<QXYSeries*> ChunksOf(const ChartPanel* panel, const char* name) {
-    std::vector<QXYSeries*> used;
-    const std::string tail = std::string(name) + "/tail";
-    for (const char* row : {name, tail.c_str()}) {
-        for (QXYSeries* piece : PiecesOf<QXYSeries>(panel, row)) {
-            if (piece->count() < 2) {
-                break;
-            }
-            used.push_back(piece);
-        }
-    }
-    return used;
-}
-
-// The points of a line drawn as a row of chunks, joined; a line of a
-// single point is that of its first chunk.
+// The points of the line series with the given object name.
 inline QList<QPointF> LinePoints(const ChartPanel* panel, const char* name) {
-    const std::vector<QXYSeries*> all = PiecesOf<QXYSeries>(panel, name);
-    EXPECT_FALSE(all.empty()) << "no series " << name;
-    const std::vector<QXYSeries*> chunks = ChunksOf(panel, name);
-    if (chunks.empty()) {
-        return all.empty() ? QList<QPointF>() : all.front()->points();
-    }
-    QList<QPointF> points;
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        Join(points, chunks[i]->points(), i);
-    }
-    return points;
+    const QXYSeries* series = FindSeries(panel, name);
+    return series != nullptr ? series->points() : QList<QPointF>();
 }
 
-// The chunk or piece of the tail of a line drawn as a row of chunks that
-// reaches over the abscissa `x`.
-inline QXYSeries* ChunkAt(const ChartPanel* panel, const char* name, double x) {
-    for (QXYSeries* chunk : ChunksOf(panel, name)) {
-        if (chunk->at(0).x() <= x && x <= chunk->points().back().x()) {
-            return chunk;
-        }
-    }
-    ADD_FAILURE() << "no chunk of " << name << " at " << x;
-    return nullptr;
-}
-
-// The upper and lower curves of a band drawn as a row of areas, joined.
+// The upper and lower curves of the area series with the given object name.
 struct Band {
     QList<QPointF> upper, lower;
 };
 inline Band BandPoints(const ChartPanel* panel, const char* name) {
-    Band band;
-    const std::vector<QAreaSeries*> pieces = PiecesOf<QAreaSeries>(panel, name);
-    EXPECT_FALSE(pieces.empty()) << "no series " << name;
-    for (std::size_t i = 0; i < pieces.size() && pieces[i]->upperSeries()->count() > 0; ++i) {
-        const QList<QPointF> upper = pieces[i]->upperSeries()->points();
-        const QList<QPointF> lower = pieces[i]->lowerSeries()->points();
-        EXPECT_EQ(upper.size(), lower.size()) << "piece " << i;
-        Join(band.upper, upper, i);
-        Join(band.lower, lower, i);
+    const QAreaSeries* area = FindSeries<QAreaSeries>(panel, name);
+    if (area == nullptr) {
+        return {};
     }
-    return band;
+    EXPECT_EQ(area->upperSeries()->count(), area->lowerSeries()->count()) << name;
+    return {area->upperSeries()->points(), area->lowerSeries()->points()};
 }
 
 // What the error display would have shown.

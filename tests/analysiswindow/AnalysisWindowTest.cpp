@@ -10,6 +10,7 @@
 #include "analysiswindow/Texts.h"
 
 #include "controls/Gauge.h"
+#include "controls/SpinEdit.h"
 #include "controls/Label.h"
 
 #include "analysis/Agreement.h"
@@ -295,17 +296,16 @@ TEST_F(AnalysisWindowTest, PointingAtAPlotsLinesTellsTheirValues) {
     StartReplay(0);
     Tick(static_cast<int>(jumps));
     AnalysisWindow* window = Open();
-    // Jump 100 is drawn by the run's second chunk (64 segments a chunk).
     const int k = ReplayRun(fleas, 0, jumps)[100];
 
     Show(window, 0);
     const ChartPanel* history = window->historyTab()->panel();
-    EXPECT_EQ(TipAt(history, FindSeries(history, "Run/1"), {100, 100.0 * k / fleas}),
+    EXPECT_EQ(TipAt(history, FindSeries(history, "Run"), {100, 100.0 * k / fleas}),
               QStringLiteral("Sprung 100: %1 von 20 Flöhen links (%2 %)")
                   .arg(k)
                   .arg(DecimalNumber(100.0 * k / fleas, 1)));
     const double mean = ExpectedLeft(fleas, 100);
-    EXPECT_EQ(TipAt(history, ChunkAt(history, "Mean", 100), {100, 100 * mean / fleas}),
+    EXPECT_EQ(TipAt(history, FindSeries(history, "Mean"), {100, 100 * mean / fleas}),
               QStringLiteral("Nach 100 Sprüngen im Mittel %1 Flöhe links (%2 %), "
                              "Standardabweichung %3")
                   .arg(DecimalNumber(mean, 2), DecimalNumber(100 * mean / fleas, 1),
@@ -313,7 +313,7 @@ TEST_F(AnalysisWindowTest, PointingAtAPlotsLinesTellsTheirValues) {
 
     Show(window, 2);
     const ChartPanel* entropy = window->entropyTab()->panel();
-    EXPECT_EQ(TipAt(entropy, FindSeries(entropy, "Run/1"), {100, SplitEntropy(fleas, k)}),
+    EXPECT_EQ(TipAt(entropy, FindSeries(entropy, "Run"), {100, SplitEntropy(fleas, k)}),
               QStringLiteral("Sprung 100: %1 links, ln C(20, %1) = %2")
                   .arg(k)
                   .arg(DecimalNumber(SplitEntropy(fleas, k), 3)));
@@ -564,7 +564,7 @@ TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOn
     const auto pointsShown = [window] {
         return LinePoints(window->historyTab()->panel(), "Run").size();
     };
-    const auto waitFrames = [] { QTest::qWait(120); }; // several frames of the screen
+    const auto waitFrames = [] { QTest::qWait(350); }; // several frames
     StartReplay(0);
     Tick(10);
     waitFrames();
@@ -614,14 +614,22 @@ TEST_F(AnalysisWindowTest, FollowsTheRunAtThePaceOfTheScreenAndKeepsTheStoppedOn
 }
 
 // Counts the events that reach the analysis window or anything in it.
+// Counts the events that reach the analysis window or anything in it (of
+// one type, where `only` is given).
 class EventCounter : public QObject {
 public:
-    explicit EventCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    explicit EventCounter(QWidget* window, QEvent::Type only = QEvent::None)
+        : window_(window), only_(only) {
+        qApp->installEventFilter(this);
+    }
     ~EventCounter() override { qApp->removeEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent*) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (only_ != QEvent::None && event->type() != only_) {
+            return false;
+        }
         for (QObject* o = watched; o != nullptr; o = o->parent()) {
             if (o == window_) {
                 ++count;
@@ -633,7 +641,106 @@ protected:
 
 private:
     QWidget* window_;
+    QEvent::Type only_;
 };
+
+// A frame shows the record as it is: the plot and every text of it from the
+// same jump count, however quickly frames follow one another.
+TEST_F(AnalysisWindowTest, EveryTextOfAFrameIsFromItsJumpCount) {
+    StartReplay(6);
+    Tick(30);
+    AnalysisWindow* window = Open();
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        Show(window, tab);
+        for (int frame = 0; frame < 5; ++frame) {
+            Tick(16);
+            window->frame();
+            const std::uint64_t jumps = Record.Jumps();
+            SCOPED_TRACE(jumps);
+            QWidget* page = window->tabs()->currentWidget();
+            const auto text = [page](const char* name) {
+                const auto* label = page->findChild<::Label*>(QLatin1String(name));
+                return label != nullptr ? label->text() : QString();
+            };
+            if (tab == 0) {
+                EXPECT_TRUE(text("Summary").contains(JumpsText(jumps)));
+                EXPECT_TRUE(text("Expectation").startsWith(
+                    QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
+                EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").back().x(),
+                          static_cast<double>(jumps));
+            } else if (tab == 1) {
+                EXPECT_TRUE(text("BurnIn").contains(WholeNumber(jumps)));
+            } else {
+                EXPECT_TRUE(text("Summary").contains(JumpsDative(jumps)));
+                EXPECT_EQ(LinePoints(window->entropyTab()->panel(), "Run").back().x(),
+                          static_cast<double>(jumps));
+            }
+        }
+    }
+}
+
+// While nothing changes (a stopped run, the Ensemble tab) the window has
+// no timer of its own running; it draws again once the run goes on.
+TEST_F(AnalysisWindowTest, WhileNothingChangesTheWindowSleeps) {
+    StartReplay(8);
+    Tick(20);
+    AnalysisWindow* window = Open();
+    Show(window, 0);
+    QTest::qWait(2 * LiveTextIntervalMs + 50); // a frame that finds nothing new
+    EXPECT_TRUE(window->isSleeping());
+    {
+        EventCounter timers(window, QEvent::Timer);
+        QTest::qWait(5 * LiveTextIntervalMs);
+        EXPECT_EQ(timers.count, 0);
+    }
+    // The run goes on: the main window's next events wake the window.
+    const std::uint64_t drawings = window->drawings();
+    Tick(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->drawings() > drawings; }, 5000));
+    EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").size(), 26);
+
+    // On the Ensemble tab, a run that goes on wakes nothing.
+    Show(window, 4);
+    QTest::qWait(2 * LiveTextIntervalMs + 50);
+    EXPECT_TRUE(window->isSleeping());
+    {
+        EventCounter timers(window, QEvent::Timer);
+        for (int i = 0; i < 10; ++i) {
+            Tick(10);
+            QTest::qWait(LiveTextIntervalMs / 2);
+        }
+        EXPECT_EQ(timers.count, 0);
+        EXPECT_TRUE(window->isSleeping());
+    }
+    // A new run does (the ensemble's fleas follow it).
+    form->StopButtonClick();
+    Child<SpinEdit>("Flohzahl")->setValue(40);
+    StartReplay(9);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->ensembleTab()->findChild<QSpinBox*>(QStringLiteral("Fleas"))->value() ==
+                   40;
+        },
+        5000));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnalysisWindowTest, TheRunCanBeSavedOnlyOnceThereIsOne) {
+    RunRecord record;
+    AnalysisWindow window(record, [] { return 20.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("SaveCsv"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(errors.empty());
+    record.Begin(20, 3);
+    record.Add(1);
+    window.frame();
+    EXPECT_TRUE(save->isEnabled());
+}
 
 // The texts and the points a frame changes reach the screen together, in
 // one repaint of the window: each repaint is a copy to the screen and a
@@ -669,8 +776,9 @@ TEST_F(AnalysisWindowTest, AFramesChangesAreOneRepaint) {
     }
 }
 
-// Where two pictures of one size differ: how many pixels, and the
-// smallest rectangle around them.
+// Where two pictures of one size differ by more than a shade of grey (an
+// edge smoothed a little differently is no stale pixel): how many pixels,
+// and the smallest rectangle around them.
 struct Difference {
     int pixels = 0;
     QRect around;
@@ -681,7 +789,9 @@ Difference Compare(const QImage& a, const QImage& b) {
     Difference d;
     for (int row = 0; row < x.height(); ++row) {
         for (int column = 0; column < x.width(); ++column) {
-            if (x.pixel(column, row) != y.pixel(column, row)) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                std::abs(qBlue(p) - qBlue(q)) > 8) {
                 ++d.pixels;
                 d.around |= QRect(column, row, 1, 1);
             }
@@ -717,81 +827,10 @@ TEST_F(AnalysisWindowTest, FramesPaintWhatAWholeRepaintPaints) {
         // The window painted afresh into a picture of its own.
         const QImage whole = window->grab().toImage();
         ASSERT_EQ(framed.size(), whole.size());
-        // A line wider than a pixel may come out a pixel different where
-        // only part of it is drawn; a stale column or text is many pixels.
+        // A stale column or text is many pixels.
         const Difference d = Compare(framed, whole);
         EXPECT_LE(d.pixels, 2) << "around (" << d.around.x() << ", " << d.around.y() << ") "
                                << d.around.width() << " x " << d.around.height();
-    }
-}
-
-// A frame of a growing run repaints the last few columns of its plot, on
-// both plots of the run: only a frame in which one of the line's chunks
-// fills repaints that chunk's width. No series of the line turns empty or
-// stops being empty on the way: that would repaint the corner of the plot
-// where an empty series stands, and everything between.
-TEST_F(AnalysisWindowTest, AGrowingRunRepaintsOnlyTheLastColumnsOfItsPlot) {
-    const int fleas = 20;
-    const std::vector<int> left = ReplayRun(fleas, 9, 14'000);
-    RunRecord record;
-    record.Begin(fleas, 9);
-    std::size_t t = 1;
-    for (; t <= 11'000; ++t) {
-        record.Add(left[t]);
-    }
-    // The plots reach to 15 000 jumps throughout.
-    AnalysisWindow window(record, [] { return 1000.0; });
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    struct Repaints : QObject {
-        QRect around;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                around |= static_cast<QPaintEvent*>(event)->rect();
-            }
-            return false;
-        }
-    };
-    for (int tab : {0, 2}) {
-        SCOPED_TRACE(tab);
-        // The tab shown and laid out, its first frame lays out its plot
-        // for the tab's size.
-        Show(&window, tab);
-        QTest::qWait(50);
-        for (int i = 0; i < 16; ++i) {
-            record.Add(left[t++]);
-        }
-        window.frame();
-        QTest::qWait(50);
-        const ChartPanel* panel =
-            tab == 0 ? window.historyTab()->panel() : window.entropyTab()->panel();
-        const auto fullChunks = [panel] {
-            const std::vector<QXYSeries*> chunks = PiecesOf<QXYSeries>(panel, "Run");
-            return std::count_if(chunks.begin(), chunks.end(),
-                                 [](const QXYSeries* chunk) { return chunk->count() > 1; });
-        };
-        Repaints repaints;
-        panel->view()->viewport()->installEventFilter(&repaints);
-        int filled = 0;
-        // A frame at 1000 jumps a second adds a column or two.
-        for (int frame = 0; frame < 80; ++frame) {
-            for (int i = 0; i < 16; ++i) {
-                record.Add(left[t++]);
-            }
-            const auto chunks = fullChunks();
-            repaints.around = {};
-            window.frame();
-            QApplication::processEvents();
-            QApplication::processEvents();
-            const bool fills = fullChunks() != chunks;
-            filled += fills ? 1 : 0;
-            EXPECT_FALSE(repaints.around.isEmpty()) << "frame " << frame;
-            // A chunk is 32 columns; a piece of the tail, 4.
-            EXPECT_LE(repaints.around.width(), fills ? 48 : 16)
-                << "frame " << frame << (fills ? ", a chunk filled" : "");
-        }
-        panel->view()->viewport()->removeEventFilter(&repaints);
-        EXPECT_GT(filled, 0) << "no chunk filled: the frames show too little";
     }
 }
 
@@ -856,6 +895,87 @@ TEST_F(AnalysisWindowTest, KeyboardReachesEveryControlSwitchesTabsAndCloses) {
     // Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Tab goes through the page as it reads: the tab bar, each plot followed by
+// its own buttons, then the window's buttons; nothing inside a plot takes
+// the focus.
+TEST_F(AnalysisWindowTest, TabFollowsThePage) {
+    StartReplay(2);
+    Tick(50);
+    AnalysisWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList expected[] = {
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Agreement", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+    };
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        window->tabs()->setCurrentIndex(index);
+        window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (qsizetype i = 0; i < expected[index].size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            order << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, expected[index]);
+        EXPECT_EQ(QApplication::focusWidget(), window->tabs()->tabBar()); // round again
+    }
+    for (auto* view : window->findChildren<QChartView*>()) {
+        for (auto* child : view->findChildren<QWidget*>()) {
+            // The viewport hands its focus on to the view.
+            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus &&
+                         child->focusProxy() != view)
+                << child->metaObject()->className();
+        }
+    }
+}
+
+// At the window's smallest size nothing is cut or covered on the run's
+// plots, with the longest texts of a long run of many fleas.
+TEST_F(AnalysisWindowTest, AtItsSmallestSizeNothingClipsOrOverlaps) {
+    LongRun run(1000, 4, 2'000'000);
+    AnalysisWindow window(run.record, [] { return 1000.0; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        Show(&window, tab);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), window.minimumSize());
+        QWidget* page = window.tabs()->currentWidget();
+        for (auto* label : page->findChildren<::Label*>()) {
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->rect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                label->text());
+            EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString();
+        }
+        for (auto* view : page->findChildren<QChartView*>()) {
+            EXPECT_GE(view->height(), view->minimumHeight());
+            EXPECT_GE(view->width(), view->minimumWidth());
+        }
+        // The panel's and the page's parts side by side, not on each other.
+        std::vector<QWidget*> parts;
+        for (auto* w : page->findChildren<QWidget*>()) {
+            if (w->isVisible() && (qobject_cast<QChartView*>(w) || qobject_cast<QPushButton*>(w) ||
+                                   qobject_cast<::Label*>(w))) {
+                parts.push_back(w);
+            }
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const QRect a(parts[i]->mapTo(&window, QPoint()), parts[i]->size());
+                const QRect b(parts[j]->mapTo(&window, QPoint()), parts[j]->size());
+                EXPECT_FALSE(a.intersects(b)) << parts[i]->objectName().toStdString() << " and "
+                                              << parts[j]->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {

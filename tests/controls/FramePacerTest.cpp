@@ -4,14 +4,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QScreen>
 #include <QTest>
 
-#include <cstdlib>
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -134,104 +129,10 @@ TEST_F(LabelFixture, ShowsItsTextInItsColourWhereItIsAligned) {
     EXPECT_TRUE(blue);
 }
 
-// The parts of a widget that its paint events asked to repaint.
-struct Repaints : QObject {
-    QRegion region;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            region += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
-// A label painting word by word, showing a sentence with a number in it.
-struct WordByWordFixture : LabelFixture {
-    WordByWordFixture() {
-        label.setRepaintsChangedWords(true);
-        label.setText(QStringLiteral("Nach 1.234 Sprüngen: 10,00 links"));
-        QTest::qWait(50);
-    }
-    // What the label repaints after `change`.
-    QRect RepaintedAfter(const std::function<void()>& change) {
-        Repaints repaints;
-        label.installEventFilter(&repaints);
-        change();
-        QTest::qWait(50);
-        label.removeEventFilter(&repaints);
-        return repaints.region.boundingRect();
-    }
-};
-
-TEST_F(LabelFixture, WordByWordTheTextStandsWhereTheWholeLineStands) {
-    const QString text = QStringLiteral("Nach 1.234 Sprüngen: 10,00 links");
-    label.setText(text);
-    const QRect whole = Ink(label.grab().toImage());
-    label.setRepaintsChangedWords(true);
-    const QRect byWord = Ink(label.grab().toImage());
-    ASSERT_FALSE(whole.isEmpty());
-    EXPECT_LE(std::abs(byWord.left() - whole.left()), 1);
-    EXPECT_LE(std::abs(byWord.right() - whole.right()), 2);
-    EXPECT_LE(std::abs(byWord.top() - whole.top()), 1);
-    EXPECT_LE(std::abs(byWord.bottom() - whole.bottom()), 1);
-}
-
-TEST_F(WordByWordFixture, ANewTextRepaintsOnlyTheWordsItChangedOrMoved) {
-    const auto repaintAfter = [this](const QString& text) {
-        return RepaintedAfter([&] { label.setText(text); });
-    };
-    const QFontMetrics metrics(label.font());
-    const int number = metrics.horizontalAdvance(QStringLiteral("Nach "));
-    const int after = metrics.horizontalAdvance(QStringLiteral("Nach 1.234 "));
-
-    // Digits of one width: the number alone.
-    const QRect one = repaintAfter(QStringLiteral("Nach 1.235 Sprüngen: 10,00 links"));
-    ASSERT_FALSE(one.isEmpty());
-    EXPECT_GE(one.left(), number - 2);
-    EXPECT_LE(one.right(), after + 1);
-    // A longer number moves the words after it.
-    const QRect moved = repaintAfter(QStringLiteral("Nach 12.345 Sprüngen: 10,00 links"));
-    EXPECT_GE(moved.left(), number - 2);
-    EXPECT_GE(moved.right(), metrics.horizontalAdvance(QStringLiteral("Nach 12.345 Sprüngen: ")));
-    // The same text: nothing.
-    EXPECT_TRUE(repaintAfter(QStringLiteral("Nach 12.345 Sprüngen: 10,00 links")).isEmpty());
-}
-
-TEST_F(WordByWordFixture, ANewAlignmentRepaintsTheWholeLine) {
-    EXPECT_TRUE(RepaintedAfter([this] {
-                    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                }).contains(label.rect()));
-}
-
-// A line repainted word by word through texts that grow, shrink and change
-// in the middle, or at both ends, shows, at the end, what a fresh painting
-// of it shows: no word or part of one is left behind.
-TEST_F(LabelFixture, WordByWordRepaintsLeaveNothingStale) {
-    label.setRepaintsChangedWords(true);
-    const QStringList texts = {
-        QStringLiteral("Nach 1 Sprung: 0,00 links (Erwartungswert)"),
-        QStringLiteral("Nach 10 Sprüngen: 2,50 links (Erwartungswert)"),
-        QStringLiteral("Nach 1.000 Sprüngen: 9,99 links"),
-        QStringLiteral("Nach 999 Sprüngen: 10,00 links ± 2,24 (auf lange Sicht)"),
-        QStringLiteral("Noch kein Lauf"),
-        QStringLiteral("Nach 12 Sprüngen:  7,25 links"),
-        // Two numbers far apart change, the words between them do not.
-        QStringLiteral("Nach 13 Sprüngen:  7,26 links"),
-    };
-    for (const QString& text : texts) {
-        label.setText(text);
-        QTest::qWait(30);
-    }
-    const QImage shown =
-        parent.screen()->grabWindow(parent.winId()).toImage().copy(label.geometry());
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-              label.grab().toImage().convertToFormat(QImage::Format_RGB32));
-}
-
 // Texts that come faster than the label's text interval show one an
 // interval: a text held back shows with the first text after the interval,
 // or on its own a frame after it; text() is the newest all along.
-TEST_F(WordByWordFixture, TextsFasterThanTheTextIntervalShowOneAnInterval) {
+TEST_F(LabelFixture, TextsFasterThanTheTextIntervalShowOneAnInterval) {
     // What a label that shows `text` at once paints.
     const auto painting = [this](const QString& text) {
         Label fresh;
@@ -239,7 +140,6 @@ TEST_F(WordByWordFixture, TextsFasterThanTheTextIntervalShowOneAnInterval) {
         fresh.setPalette(label.palette());
         fresh.setAutoFillBackground(true);
         fresh.setFont(label.font());
-        fresh.setRepaintsChangedWords(true);
         fresh.setText(text);
         return fresh.grab().toImage();
     };
@@ -247,6 +147,8 @@ TEST_F(WordByWordFixture, TextsFasterThanTheTextIntervalShowOneAnInterval) {
         return QStringLiteral("Nach %1 Sprüngen: 10,00 links").arg(jumps);
     };
     const auto shows = [&](int jumps) { return label.grab().toImage() == painting(text(jumps)); };
+    label.setText(QStringLiteral("Nach 1.234 Sprüngen: 10,00 links"));
+    QTest::qWait(50);
     label.setTextInterval(400);
 
     QElapsedTimer clock;
