@@ -173,9 +173,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     // Bottom to top: the band of the runs' mean, a translucent blue; the
     // mean, blue, 2.5 px; the exact curve, black, dashed and thinner, so that
     // the mean shows beside it and between its dashes where the two lie on
-    // the same pixels. With a
-    // thousand runs of 20 fleas the band is a few pixels wide: beneath an
-    // unbroken exact curve, as it was, it vanished, and so did the mean.
+    // the same pixels. With a thousand runs of 20 fleas the band is a few
+    // pixels wide: beneath an unbroken exact curve, as it was, it vanished,
+    // and so did the mean.
     upper_ = new QLineSeries(this);
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
@@ -447,10 +447,11 @@ void EnsembleTab::DrawResult() {
             mean.append({x, *high});
         }
         const double error = TwoStandardErrors(n, span.from, settings_.runs);
-        expected.append({x, ExpectedLeft(n, x)});
+        const double m = ExpectedLeft(n, x);
+        expected.append({x, m});
         upper.append({x, *high + error});
         lower.append({x, std::max(0.0, *low - error)});
-        top = std::max(top, *high + error);
+        top = std::max({top, *high + error, m});
     }
     ensembleMean_->replace(mean);
     expectedMean_->replace(expected);
