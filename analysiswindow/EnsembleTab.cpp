@@ -171,10 +171,11 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     meanX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge (t)"));
     meanY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Flöhe links"));
     // Bottom to top: the band of the runs' mean, a translucent blue; the
-    // mean, blue; the exact curve, black and dashed, so that the mean shows
-    // between its dashes where the two lie on the same pixels. With a
-    // thousand runs of 20 fleas the band is a few pixels wide: beneath an
-    // unbroken exact curve, as it was, it vanished, and so did the mean.
+    // mean, blue, 2.5 px; the exact curve, black, dashed and thinner, so that
+    // the mean shows beside it and between its dashes where the two lie on
+    // the same pixels. With a thousand runs of 20 fleas the band is a few
+    // pixels wide: beneath an unbroken exact curve, as it was, it vanished,
+    // and so did the mean.
     upper_ = new QLineSeries(this);
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
@@ -187,9 +188,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     chart->addSeries(band_);
     band_->attachAxis(meanX_);
     band_->attachAxis(meanY_);
-    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 2);
+    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 2.5);
     ensembleMean_->setObjectName(QStringLiteral("EnsembleMean"));
-    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1, Qt::DashLine);
+    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1.5, Qt::DashLine);
     expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
     const auto meanTip = [this](const QPointF& point) {
         if (result_.mean.empty()) {
@@ -446,10 +447,11 @@ void EnsembleTab::DrawResult() {
             mean.append({x, *high});
         }
         const double error = TwoStandardErrors(n, span.from, settings_.runs);
-        expected.append({x, ExpectedLeft(n, x)});
+        const double m = ExpectedLeft(n, x);
+        expected.append({x, m});
         upper.append({x, *high + error});
         lower.append({x, std::max(0.0, *low - error)});
-        top = std::max(top, *high + error);
+        top = std::max({top, *high + error, m});
     }
     ensembleMean_->replace(mean);
     expectedMean_->replace(expected);

@@ -16,11 +16,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -258,9 +260,17 @@ TEST_F(EnsembleTabTest, ShowsTheEnsembleAgainstTheExactLawWithItsParity) {
     ASSERT_GT(chi.degreesOfFreedom, 0);
     EXPECT_TRUE(TextOf("ChiSquare").endsWith(ChiSquareText(chi)));
 
-    // Exported, the plots say what ensemble they show.
+    // Exported, the plots say what ensemble they show, in valid SVG: the
+    // description of the mean holds "|z| < 2".
+    QTemporaryDir folder;
     for (const ChartPanel* panel : {tab->distributionPanel(), tab->meanPanel()}) {
         EXPECT_EQ(ExportCaption(*panel->view()), EnsembleCaption(tab->settings()));
+        const QString path = folder.filePath(QStringLiteral("plot.svg"));
+        SaveChartSvg(*panel->view(), path);
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+        ASSERT_TRUE(lint.waitForFinished(30000)) << "xmllint (Debian: libxml2-utils)";
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
     }
 }
 
