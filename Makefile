@@ -30,8 +30,10 @@ web: configure
 run: build
 	@$(BUILD)/app/kormelauf
 
-# The unit suites alone, one process each: the quick loop while editing.
-check: configure
+# The unit suites alone, one process each: the quick loop while editing. It
+# looks for missing packages only when there is no build yet.
+check:
+	@test -f $(BUILD)/CMakeCache.txt || $(MAKE) configure
 	@cmake --build $(BUILD) -j$$(nproc) --target check
 
 test: build
