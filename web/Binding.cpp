@@ -5,6 +5,7 @@
 // until the next call of the same function.
 #include "analysis/Csv.h"
 #include "common/CountText.h"
+#include "common/Polyline.h"
 #include "common/Raster.h"
 #include "simulation/FlohModell.h"
 #include "simulation/RandomGenerator.h"
@@ -20,6 +21,7 @@
 namespace {
 
 Raster TraceRaster;
+Polyline TraceLine; // the trace's curve, drawn onto the raster
 std::string DecimalSeparator = ".";
 std::string ReadoutsText;
 
@@ -117,7 +119,8 @@ const char* kl_jumps(std::int32_t jumps) {
         last = Modell.Jump();
         PushTrace(Modell.Verlauf, last.percent);
     }
-    DrawTrace(TraceRaster, Modell.Verlauf);
+    TraceCurve(Modell.Verlauf, TraceLine);
+    DrawTrace(TraceRaster, TraceLine);
     return Json(JumpReadouts(Modell, last, DecimalSeparator));
 }
 

@@ -167,11 +167,10 @@
         link.hash = '';
         $('repeat').href = link.href;
         $('repeat').hidden = false;
-        // The desktop window takes the seed from its command line, the
-        // count from its box.
-        $('desktopLine').textContent = `kormelauf --seed ${seed}`;
-        $('desktopFleas').textContent = `mit ${fleas} Flöhen`;
-        $('desktopRun').hidden = false;
+        // The desktop window opens prepared with the same seed and count:
+        // Start there makes the same run.
+        $('desktopLine').textContent = `kormelauf --seed ${seed} --fleas ${fleas}`;
+        $('desktopLine').hidden = false;
     }
 
     function showError(message) {
