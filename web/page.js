@@ -442,6 +442,9 @@
                     parts.push(`<circle cx="${f(px(q[0]))}" cy="${f(py(q[1]))}" r="3" fill="${s.colour}"/>`);
                 }
             }
+            if (!s.name) {
+                continue; // drawn with a series named before it
+            }
             legend.push(`<rect x="${legendX}" y="28" width="14" height="10" fill="${s.colour}"/><text x="${legendX + 18}" y="37" font-size="11">${escape(s.name)}</text>`);
             legendX += 30 + s.name.length * 6;
         }
@@ -506,7 +509,7 @@
             series: [
                 { kind: 'bars', name: 'Dieser Lauf', colour: Colours.bars, points: shares },
                 { kind: 'line', name: 'Binomialgesetz π(k) = C(N, k) / 2ᴺ', colour: Colours.theory, points: law },
-                ...(last - first <= 60 ? [{ kind: 'dots', name: 'π(k)', colour: Colours.theory, points: law }] : []),
+                ...(last - first <= 60 ? [{ kind: 'dots', name: '', colour: Colours.theory, points: law }] : []),
             ],
         });
         const rule = `(N/4)·ln N + N für N = ${n}`;
