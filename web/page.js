@@ -810,10 +810,17 @@
                 texts[i] = e.data.shard;
                 done[i] = shard.runs;
                 if (texts.every((x) => x !== null)) {
-                    texts.forEach((x, j) => core.FS.writeFile(`/shard-${j}`, x));
-                    call('kl_ensemble_merge', count);
-                    texts.forEach((x, j) => core.FS.unlink(`/shard-${j}`));
                     endEnsemble();
+                    try {
+                        texts.forEach((x, j) => core.FS.writeFile(`/shard-${j}`, x));
+                        call('kl_ensemble_merge', count);
+                        texts.forEach((x, j) => core.FS.unlink(`/shard-${j}`));
+                    } catch (error) {
+                        // Out of memory, or shards that do not fit: the
+                        // core ends (the WebAssembly build throws nothing).
+                        $('ensStatus').textContent = `Das Ensemble ist fehlgeschlagen: ${error.message}`;
+                        return;
+                    }
                     $('ensProgress').value = 1;
                     $('ensCsv').disabled = false;
                     $('ensStatus').textContent = `Fertig: ${whole(m)} Läufe zu je ${whole(t)} Sprüngen, `
@@ -889,6 +896,7 @@
             showAnalysis();
         },
         startEnsemble,
+        showAnalysis,
     };
     performance.mark('kormelauf-ready');
     document.documentElement.dataset.ready = 'true';
