@@ -3,14 +3,25 @@
 // flea model (Modell), its readouts and its trace raster, as the window's
 // handlers use them. Texts go both ways as UTF-8; a returned text lives
 // until the next call of the same function.
+#include "analysis/Agreement.h"
 #include "analysis/Csv.h"
+#include "analysis/Ensemble.h"
+#include "analysis/EnsembleShard.h"
+#include "analysis/RunRecord.h"
+#include "analysis/Theory.h"
 #include "common/CountText.h"
+#include "common/Polyline.h"
 #include "common/Raster.h"
 #include "simulation/FlohModell.h"
 #include "simulation/RandomGenerator.h"
 #include "simulation/Readouts.h"
 #include "simulation/Trace.h"
 
+#include <emscripten.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +31,9 @@
 namespace {
 
 Raster TraceRaster;
+Polyline TraceLine; // the trace's curve, drawn onto the raster
+// The record of the run, beside the model, as the desktop window keeps it.
+RunRecord Record;
 std::string DecimalSeparator = ".";
 std::string ReadoutsText;
 
@@ -106,6 +120,7 @@ const char* kl_not_a_number(const char* text) {
 // Start: a run of `count` (2..1000) fleas from `seed`; the Start readouts.
 const char* kl_start(std::int32_t count, std::uint32_t seed) {
     Modell.StartRun(count, seed);
+    Record.Begin(count, seed);
     return Json(StartReadouts());
 }
 
@@ -115,9 +130,11 @@ const char* kl_jumps(std::int32_t jumps) {
     JumpResult last{};
     for (std::int32_t i = 0; i < jumps; ++i) {
         last = Modell.Jump();
+        Record.Add(last.left);
         PushTrace(Modell.Verlauf, last.percent);
     }
-    DrawTrace(TraceRaster, Modell.Verlauf);
+    TraceCurve(Modell.Verlauf, TraceLine);
+    DrawTrace(TraceRaster, TraceLine);
     return Json(JumpReadouts(Modell, last, DecimalSeparator));
 }
 
@@ -169,6 +186,406 @@ const char* kl_run_csv(std::int32_t fleas, std::uint32_t jumps, std::uint32_t se
         },
         fleas, jumps, seed);
     return csv.c_str();
+}
+
+} // extern "C"
+
+// ---- The analysis view ---------------------------------------------------
+//
+// Each of its tabs asks for its figures as one JSON object: the run's record
+// and the exact theory, computed here by the core's functions; the page
+// only draws and words them.
+
+namespace {
+
+std::string AnalysisText;
+
+// A JSON number: the shortest text that reads back to the same double;
+// null where JSON has no number (infinite).
+void Number(std::string& out, double value) {
+    if (std::isfinite(value)) {
+        out += fmt::format("{}", value);
+    } else {
+        out += "null";
+    }
+}
+
+void Whole(std::string& out, std::uint64_t value) { out += std::to_string(value); }
+
+template <typename T>
+void Array(std::string& out, const std::vector<T>& values) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += i ? "," : "";
+        if constexpr (std::is_floating_point_v<T>) {
+            Number(out, values[i]);
+        } else {
+            Whole(out, values[i]);
+        }
+    }
+    out += ']';
+}
+
+void Chi(std::string& out, const ChiSquare& chi) {
+    out += "{\"statistic\":";
+    Number(out, chi.statistic);
+    out += ",\"dof\":" + std::to_string(chi.degreesOfFreedom) + ",\"p\":";
+    Number(out, chi.pValue);
+    out += '}';
+}
+
+void Power(std::string& out, const DecimalPower& p) {
+    out += "{\"mantissa\":";
+    Number(out, p.mantissa);
+    out += ",\"exponent\":" + std::to_string(p.exponent) + ",\"value\":";
+    Number(out, p.value);
+    out += '}';
+}
+
+// The head every tab shares.
+void Head(std::string& out) {
+    out = "{\"fleas\":" + std::to_string(Record.Fleas()) + ",\"seed\":" + std::to_string(Record.Seed()) +
+          ",\"jumps\":" + std::to_string(Record.Jumps()) + ",\"current\":" +
+          std::to_string(Record.Current()) + ",\"burnIn\":" + std::to_string(Record.BurnIn());
+}
+
+// The run's jumps 0..T in at most `columns` spans [from, to), one a
+// column of the plot; each span as from, to, smallest and largest L.
+struct Span {
+    std::uint64_t from, to;
+    RunRecord::MinMax range;
+};
+
+std::vector<Span> Spans(int columns) {
+    const std::uint64_t entries = Record.Jumps() + 1;
+    const std::uint64_t count = std::min<std::uint64_t>(entries, static_cast<std::uint64_t>(std::max(columns, 1)));
+    std::vector<Span> spans;
+    spans.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t from = i * entries / count;
+        const std::uint64_t to = (i + 1) * entries / count;
+        spans.push_back({from, to, Record.Range(from, to)});
+    }
+    return spans;
+}
+
+// E[ln C(N, L_t)] for the run so far, kept between calls: the law is only
+// advanced over the jumps made since.
+struct EntropyCurve {
+    int fleas = 0;
+    std::vector<double> values; // t = 0..
+    void ExtendTo(int n, std::uint64_t jumps) {
+        if (fleas != n || values.size() < jumps + 1) {
+            fleas = n;
+            values = ExpectedEntropy(n, std::max<std::uint64_t>(jumps, 2 * values.size()));
+        }
+    }
+} Entropy;
+
+// The desktop's return plot shows the splits the run should have come back
+// to at least this often after its burn-in, by Kac's mean return time.
+constexpr double PlottedReturns = 10;
+
+// The latest ensemble, merged from its shards.
+std::optional<EnsembleSums> Sums;
+EnsembleResult Result;
+std::vector<double> EnsembleLaw; // p_T
+
+} // namespace
+
+// The model reports an ensemble's progress to the page (a worker).
+EM_JS(void, kl_report_progress, (double fraction), {
+    if (Module.onProgress) {
+        Module.onProgress(fraction);
+    }
+});
+
+extern "C" {
+
+// Verlauf: the run per column (min and max of L) with E[L_t] and its
+// standard deviation at each column's first jump and at the last jump.
+const char* kl_history(int columns) {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Record.Fleas();
+    out += ",\"columns\":[";
+    bool first = true;
+    const auto theory = [&](std::uint64_t t) {
+        const auto x = static_cast<double>(t);
+        out += ",";
+        Number(out, ExpectedLeft(n, x));
+        out += ",";
+        Number(out, std::sqrt(VarianceLeft(n, x)));
+    };
+    for (const Span& span : Spans(columns)) {
+        out += first ? "[" : ",[";
+        first = false;
+        out += std::to_string(span.from) + "," + std::to_string(span.range.min) + "," +
+               std::to_string(span.range.max);
+        theory(span.from);
+        out += ']';
+    }
+    out += "],\"end\":[" + std::to_string(Record.Jumps());
+    theory(Record.Jumps());
+    out += "]}";
+    return out.c_str();
+}
+
+// Verteilung: the time at each split after the burn-in, the binomial law and
+// the agreement of the two (CorrelatedAgreement).
+const char* kl_distribution() {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Record.Fleas();
+    const std::vector<std::uint64_t>& time = Record.TimeAtAfterBurnIn();
+    std::uint64_t counted = 0;
+    for (const std::uint64_t c : time) {
+        counted += c;
+    }
+    out += ",\"counted\":" + std::to_string(counted) + ",\"time\":";
+    Array(out, time);
+    out += ",\"law\":";
+    Array(out, StationaryLaw(n));
+    if (counted > 0) {
+        out += ",\"agreement\":";
+        Chi(out, CorrelatedAgreement(time, n));
+    }
+    out += '}';
+    return out.c_str();
+}
+
+// The explanation of the agreement figure, for its tooltip.
+const char* kl_agreement_explained() {
+    static const std::string text = ExplainCorrelatedAgreement();
+    return text.c_str();
+}
+
+// Entropie: ln C(N, L) per column (its smallest and largest over the span's
+// splits), E[ln C(N, L_t)] at each column's first jump and the maximum.
+const char* kl_entropy(int columns) {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Record.Fleas();
+    Entropy.ExtendTo(n, Record.Jumps());
+    out += ",\"maximum\":";
+    Number(out, MaxEntropy(n));
+    out += ",\"columns\":[";
+    bool first = true;
+    for (const Span& span : Spans(columns)) {
+        // ln C(N, L) rises towards N/2: its largest value in [min, max] is
+        // at the split nearest N/2, its smallest at one of the ends.
+        const int low = span.range.min, high = span.range.max;
+        const double top = SplitEntropy(n, std::clamp(n / 2, low, high));
+        const double bottom = std::min(SplitEntropy(n, low), SplitEntropy(n, high));
+        out += first ? "[" : ",[";
+        first = false;
+        out += std::to_string(span.from) + ",";
+        Number(out, bottom);
+        out += ",";
+        Number(out, top);
+        out += ",";
+        Number(out, Entropy.values[span.from]);
+        out += ']';
+    }
+    out += "],\"end\":[" + std::to_string(Record.Jumps()) + ",";
+    Number(out, SplitEntropy(n, Record.Current()));
+    out += ",";
+    Number(out, Entropy.values[Record.Jumps()]);
+    out += "]}";
+    return out.c_str();
+}
+
+// Wiederkehr: for the start, the middle and the current split, Kac's mean
+// return time 2^N / C(N, k), the run's returns and their mean length; the
+// relaxation time; the first arrival at N/2, expected and in this run; and
+// per split the plotted Kac time and the run's mean return time.
+const char* kl_returns() {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Record.Fleas();
+    const auto observed = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::uint64_t returns = Record.Returns()[i];
+        return returns > 0 ? static_cast<double>(Record.ReturnLengthSum()[i]) / static_cast<double>(returns)
+                           : -1.0;
+    };
+    out += ",\"rows\":[";
+    const int rows[] = {0, n / 2, Record.Current()};
+    for (int row = 0; row < 3; ++row) {
+        const int k = rows[row];
+        out += row ? ",{" : "{";
+        out += "\"k\":" + std::to_string(k) + ",\"kac\":";
+        Power(out, KacReturnTime(n, k));
+        out += ",\"returns\":" + std::to_string(Record.Returns()[static_cast<std::size_t>(k)]) + ",\"observed\":";
+        const double mean = observed(k);
+        if (mean >= 0) {
+            Number(out, mean);
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    out += "],\"relaxation\":";
+    Number(out, RelaxationTime(n));
+    out += ",\"firstEvenExpected\":";
+    Number(out, ExpectedFirstEvenTime(n));
+    out += ",\"firstEven\":" + std::to_string(Record.FirstVisit(n / 2));
+    const std::uint64_t after = Record.Jumps() > Record.BurnIn() ? Record.Jumps() - Record.BurnIn() : 0;
+    out += ",\"plotted\":[";
+    bool first = true;
+    for (int k = 0; k <= n; ++k) {
+        const double kac = KacReturnTime(n, k).value;
+        if (kac * PlottedReturns > static_cast<double>(after)) {
+            continue;
+        }
+        out += first ? "[" : ",[";
+        first = false;
+        out += std::to_string(k) + ",";
+        Number(out, kac);
+        out += ",";
+        const double mean = observed(k);
+        if (mean >= 0) {
+            Number(out, mean);
+        } else {
+            out += "null";
+        }
+        out += ']';
+    }
+    out += "],\"middleKac\":";
+    Number(out, KacReturnTime(n, n / 2).value);
+    out += ",\"plottedReturns\":";
+    Number(out, PlottedReturns);
+    out += '}';
+    return out.c_str();
+}
+
+// One shard of an ensemble, runs firstRun..firstRun+runs-1 of N fleas and
+// T jumps from `seed`, as the text `kormelauf --first-run` writes; computed
+// on one thread (a worker of the page), its progress reported on the way.
+const char* kl_ensemble_shard(std::int32_t fleas, double jumps, std::uint32_t runs, std::uint32_t seed,
+                              std::uint32_t firstRun) {
+    static std::string text;
+    text.clear();
+    EnsembleSettings settings;
+    settings.fleas = fleas;
+    settings.jumps = static_cast<std::uint64_t>(jumps);
+    settings.runs = runs;
+    settings.seed = seed;
+    settings.threads = 1;
+    settings.firstRun = firstRun;
+    const std::optional<EnsembleSums> sums =
+        SumEnsemble(settings, [](double fraction) { kl_report_progress(fraction); });
+    WriteShard(
+        [](std::string_view chunk) {
+            text += chunk;
+            return true;
+        },
+        *sums);
+    return text.c_str();
+}
+
+// Merges the shards /shard-0 .. /shard-(count-1) of the page's memory file
+// system, as `kormelauf --merge` does; then the ensemble's result and the
+// exact law of L_T. Returns the number of runs.
+double kl_ensemble_merge(std::int32_t count) {
+    std::vector<std::string> paths;
+    for (std::int32_t i = 0; i < count; ++i) {
+        paths.push_back("/shard-" + std::to_string(i));
+    }
+    Sums = MergeShards(paths);
+    Result = ResultOf(*Sums);
+    ExactDistribution law(Sums->fleas);
+    law.Advance(Sums->jumps);
+    EnsembleLaw = law.P();
+    return static_cast<double>(Sums->runs);
+}
+
+// Ensemble: the mean over the runs per column (its smallest and largest)
+// with E[L_t] and 2 sqrt(Var L_t / M) at the column's first jump; the
+// final counts against p_T with their chi-square; the z-score of the mean
+// at T.
+const char* kl_ensemble(int columns) {
+    std::string& out = AnalysisText;
+    if (!Sums) {
+        return "{}";
+    }
+    const int n = Sums->fleas;
+    const std::uint64_t t = Sums->jumps;
+    const auto runs = static_cast<double>(Sums->runs);
+    out = "{\"fleas\":" + std::to_string(n) + ",\"jumps\":" + std::to_string(t) + ",\"runs\":" +
+          std::to_string(Sums->runs) + ",\"seed\":" + std::to_string(Sums->seed) + ",\"columns\":[";
+    const std::uint64_t entries = t + 1;
+    const std::uint64_t count = std::min<std::uint64_t>(entries, static_cast<std::uint64_t>(std::max(columns, 1)));
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t from = i * entries / count, to = (i + 1) * entries / count;
+        const auto begin = Result.mean.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto [low, high] = std::minmax_element(begin, Result.mean.begin() + static_cast<std::ptrdiff_t>(to));
+        const auto x = static_cast<double>(from);
+        out += i ? ",[" : "[";
+        out += std::to_string(from) + ",";
+        Number(out, *low);
+        out += ",";
+        Number(out, *high);
+        out += ",";
+        Number(out, ExpectedLeft(n, x));
+        out += ",";
+        Number(out, 2 * std::sqrt(VarianceLeft(n, x) / runs));
+        out += ']';
+    }
+    const auto end = static_cast<double>(t);
+    out += "],\"final\":";
+    Array(out, Result.finalCounts);
+    out += ",\"law\":";
+    Array(out, EnsembleLaw);
+    out += ",\"meanAtEnd\":";
+    Number(out, Result.mean[t]);
+    out += ",\"expectedAtEnd\":";
+    Number(out, ExpectedLeft(n, end));
+    out += ",\"errorAtEnd\":";
+    Number(out, 2 * std::sqrt(VarianceLeft(n, end) / runs));
+    out += ",\"z\":";
+    Number(out, MeanZScore(Result.mean[t], runs, ExpectedLeft(n, end), VarianceLeft(n, end)));
+    out += ",\"chi\":";
+    Chi(out, PooledChiSquare(Result.finalCounts, EnsembleLaw, static_cast<int>(t % 2)));
+    out += '}';
+    return out.c_str();
+}
+
+// The latest ensemble as CSV, the columns of `kormelauf --simulate --runs M`.
+const char* kl_ensemble_csv() {
+    static std::string csv;
+    csv.clear();
+    if (Sums) {
+        EnsembleSettings settings;
+        settings.fleas = Sums->fleas;
+        settings.jumps = Sums->jumps;
+        settings.runs = static_cast<std::uint32_t>(Sums->runs);
+        settings.seed = Sums->seed;
+        WriteEnsembleCsv(
+            [](std::string_view chunk) {
+                csv += chunk;
+                return true;
+            },
+            Result, settings);
+    }
+    return csv.c_str();
+}
+
+// The record's run as CSV: the jumps made so far from its seed.
+const char* kl_record_csv() {
+    return kl_run_csv(Record.Fleas(), static_cast<std::uint32_t>(Record.Jumps()), Record.Seed());
 }
 
 } // extern "C"

@@ -7,6 +7,10 @@
 // - a frame's work at 1000 fleas: 17 jumps (a 60 Hz frame at position 50),
 //   readouts, gauge and trace drawn; median and 99th percentile of 2000;
 // - from opening the file to the first paint, and to the core being ready;
+// - the analysis's refresh on each run tab at 1000 fleas after 100 000
+//   jumps (done twice a second while the analysis is open), median of 20;
+// - an ensemble in the page's workers, 100 fleas, 100 000 jumps, 100 runs
+//   (10^7 jumps): its time and jumps a second;
 // - the file's size.
 import { statSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -75,6 +79,42 @@ for (const position of [50, 1]) {
     const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
     console.log(`frame's work, 1000 fleas, 17 jumps: median ${at(0.5).toFixed(3)} ms, ` +
                 `p99 ${at(0.99).toFixed(3)} ms, max ${ms[ms.length - 1].toFixed(3)} ms`);
+    await page.close();
+}
+
+{
+    const page = await open('fleas=1000&seed=1');
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    await page.click('#start');
+    await page.evaluate(() => window.kormelaufTest.jumps(100000));
+    await page.keyboard.press('F2');
+    for (const tab of ['history', 'distribution', 'entropy', 'returns']) {
+        await page.click(`#tab-${tab}`);
+        const ms = await page.evaluate(() => {
+            const took = [];
+            for (let i = 0; i < 20; ++i) {
+                const t = performance.now();
+                window.kormelaufTest.showAnalysis();
+                took.push(performance.now() - t);
+            }
+            return took.sort((a, b) => a - b)[10];
+        });
+        console.log(`analysis refresh, ${tab}, 1000 fleas, 100000 jumps: median ${ms.toFixed(2)} ms`);
+    }
+    const seconds = await page.evaluate(() => new Promise((done) => {
+        const t = performance.now();
+        window.kormelaufTest.startEnsemble({ fleas: 100, jumps: 100000, runs: 100, seed: 1 },
+            Math.min(navigator.hardwareConcurrency || 2, 8));
+        const status = document.getElementById('ensStatus');
+        new MutationObserver(() => {
+            if (status.textContent.startsWith('Fertig')) {
+                done((performance.now() - t) / 1000);
+            }
+        }).observe(status, { childList: true, characterData: true, subtree: true });
+    }));
+    const workers = await page.evaluate(() => Math.min(navigator.hardwareConcurrency || 2, 8));
+    console.log(`ensemble 100 fleas x 100000 jumps x 100 runs in ${workers} workers: ${seconds.toFixed(2)} s, ` +
+                `${(1e7 / seconds / 1e6).toFixed(1)} million jumps/s`);
     await page.close();
 }
 await browser.close();

@@ -20,6 +20,7 @@ const parts = {
     '@STYLE@': read(join(web, 'page.css')).toString('utf8'),
     '@SCRIPT@': read(join(web, 'page.js')).toString('utf8'),
     '@CORE@': read(coreFile).toString('utf8'),
+    '@WORKER@': read(join(web, 'worker.js')).toString('utf8'),
     '@ICON@': dataUrl('image/x-icon', read(join(assets, 'insect.ico'))),
     '@DOG_LEFT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-left.svg'))),
     '@DOG_RIGHT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-right.svg'))),

@@ -1,27 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the page in Debian's chromium, after a few seconds of a run:
-//   node web/screenshot.mjs build/web/kormelauf.html out.png [SCALE] [SECONDS] [QUERY]
+//   node web/screenshot.mjs build/web/kormelauf.html out.png [SCALE] [SECONDS] [QUERY] [TAB]
 // SCALE is the device pixel ratio (1 or 2), QUERY the link's setup
-// (default fleas=20&seed=12345&tempo=50).
+// (default fleas=20&seed=12345&tempo=50); TAB (history, distribution,
+// entropy, returns, ensemble) opens the analysis on that tab, in a wider
+// window.
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const { chromium } = createRequire(import.meta.url)('playwright-core');
-const [file, out, scale = '1', seconds = '3', query = 'fleas=20&seed=12345&tempo=50'] = process.argv.slice(2);
+const [file, out, scale = '1', seconds = '3', query = 'fleas=20&seed=12345&tempo=50', tab] = process.argv.slice(2);
 const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
 if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');
 }
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
 const page = await browser.newPage({
-    viewport: { width: 548, height: 1004 }, deviceScaleFactor: Number(scale), locale: 'de-DE',
+    viewport: tab ? { width: 1400, height: 900 } : { width: 548, height: 1004 }, deviceScaleFactor: Number(scale), locale: 'de-DE',
 });
 await page.goto(`${pathToFileURL(resolve(file)).href}?${query}`);
 await page.waitForSelector('html[data-ready="true"]');
 if (Number(seconds) > 0) {
     await page.click('#start');
     await page.waitForTimeout(1000 * Number(seconds));
+}
+if (tab) {
+    await page.keyboard.press('F2');
+    await page.click(`#tab-${tab}`);
+    if (tab === 'ensemble') {
+        await page.click('#ensStart');
+        await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+    }
+    await page.waitForTimeout(600);
 }
 await page.screenshot({ path: out });
 await browser.close();

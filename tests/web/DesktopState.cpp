@@ -8,6 +8,7 @@
 // raster as the indices (y * 400 + x) of its blue pixels; every other
 // pixel holds TraceKey.
 #include "common/Colours.h"
+#include "common/Polyline.h"
 #include "common/Raster.h"
 #include "simulation/FlohModell.h"
 #include "simulation/Readouts.h"
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
         last = Modell.Jump();
         PushTrace(Modell.Verlauf, last.percent);
     }
-    DrawTrace(raster, Modell.Verlauf);
+    Polyline curve;
+    TraceCurve(Modell.Verlauf, curve);
+    DrawTrace(raster, curve);
     const Readouts r = JumpReadouts(Modell, last, argv[4]);
 
     std::printf("{\"progress\":%d,\"label2\":\"%s\",\"label3\":\"%s\",\"labelMax\":\"%s\","

@@ -157,7 +157,7 @@ test('the keyboard: the tab order, Enter in the count box, the arrows, the slide
     assert.equal(await page.inputValue('#flohzahl'), '1000');
     assert.ok(await page.isDisabled('#flohzahl'));
     assert.equal(await page.textContent('#sprungZahl'), '');
-    assert.match(await page.textContent('#desktopRun'), /^kormelauf --seed \d+ mit 1000 Flöhen$/);
+    assert.match(await page.textContent('#desktopLine'), /^kormelauf --seed \d+ --fleas 1000$/);
 
     await page.focus('#tempo');
     await page.keyboard.press('PageUp');
@@ -176,9 +176,7 @@ test('a link sets the page up and the page offers the link that repeats its run'
     await page.evaluate(() => window.kormelaufTest.hold(true));
     await page.click('#start');
     assert.equal(await page.textContent('#seedText'), 'Startwert: 4294967295');
-    assert.equal(await page.textContent('#desktopRun'), 'kormelauf --seed 4294967295 mit 77 Flöhen');
-    // The command alone, to copy.
-    assert.equal(await page.textContent('#desktopLine'), 'kormelauf --seed 4294967295');
+    assert.equal(await page.textContent('#desktopLine'), 'kormelauf --seed 4294967295 --fleas 77');
     const repeat = new URL(await page.getAttribute('#repeat', 'href'));
     assert.equal(repeat.search, '?fleas=77&seed=4294967295&tempo=33');
     assert.equal(repeat.pathname, new URL(pageUrl).pathname);

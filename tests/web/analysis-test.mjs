@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's analysis view in Debian's chromium:
+//   node analysis-test.mjs KORMELAUF.html ANALYSIS_STATE KORMELAUF
+// each tab's figures for a seeded run against the core built natively
+// (analysis_state), the ensemble from the page's workers against
+// `kormelauf --simulate --runs`, the downloads, the keyboard, no request
+// but to itself, and axe.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, openPage, axeSource } from './chromium.mjs';
+
+const [htmlFile, analysisState, kormelauf] = process.argv.slice(2);
+const pageUrl = pathToFileURL(resolve(htmlFile)).href;
+const browser = await launch();
+after(() => browser.close());
+
+const de = (digits) => (x) => new Intl.NumberFormat('de-DE',
+    { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(x);
+const whole = de(0);
+const superscript = (n) => String(n).replace(/[-0-9]/g, (c) => '⁻⁰¹²³⁴⁵⁶⁷⁸⁹'['-0123456789'.indexOf(c)]);
+// Jump counts as the page words them: plainly below a million, else m · 10^e.
+const jumpsText = (p) => (p.value < 1e6
+    ? `${de(p.value < 100 ? 1 : 0)(p.value)} Sprünge` : `${de(2)(p.mantissa)} · 10${superscript(p.exponent)} Sprünge`);
+const power = (x) => ({ value: x, mantissa: x / 10 ** Math.floor(Math.log10(x)), exponent: Math.floor(Math.log10(x)) });
+
+// A page with a run of `fleas` from `seed` held after `jumps` jumps, the
+// analysis open (F2).
+async function analysedRun(fleas, seed, jumps, options = {}) {
+    const page = await openPage(browser, `${pageUrl}?fleas=${fleas}&seed=${seed}`,
+        { viewport: { width: 1400, height: 900 }, ...options });
+    await page.evaluate(() => window.kormelaufTest.hold(true));
+    await page.click('#start');
+    for (let left = jumps; left > 0; left -= 5000) {
+        await page.evaluate((k) => window.kormelaufTest.jumps(k), Math.min(left, 5000));
+    }
+    await page.keyboard.press('F2');
+    assert.ok(await page.isVisible('#analysis'));
+    return page;
+}
+
+async function download(page, click) {
+    const [file] = await Promise.all([page.waitForEvent('download'), click()]);
+    return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+}
+
+test('each tab shows the core\'s figures for a seeded run', async () => {
+    for (const [fleas, seed, jumps] of [[50, 12345, 3000], [7, 0, 20000], [1000, 4, 1200]]) {
+        const where = `${fleas} fleas, seed ${seed}, ${jumps} jumps`;
+        const want = JSON.parse(execFileSync(analysisState, [fleas, seed, jumps].map(String)));
+        const page = await analysedRun(fleas, seed, jumps);
+
+        const history = await page.textContent('#historyText');
+        assert.ok(history.includes(`${want.current} von ${fleas} Flöhen links`), `${where}: ${history}`);
+        assert.ok(history.includes(`erwartet ${de(2)(want.expected)} ± ${de(2)(want.sd)}`), `${where}: ${history}`);
+        assert.equal(await page.locator('#plot-history svg polyline').count(), 2, where);
+
+        await page.click('#tab-distribution');
+        const burnIn = await page.textContent('#burnInText');
+        const agreement = await page.textContent('#agreementText');
+        if (want.counted > 0) {
+            assert.ok(burnIn.includes(`${whole(want.counted)} Werte`), `${where}: ${burnIn}`);
+            assert.ok(agreement.includes(`χ² = ${de(2)(want.chi.statistic)} bei ${want.chi.dof} Freiheitsgraden, p = `
+                + `${want.chi.p < 0.001 ? de(6)(want.chi.p) : de(3)(want.chi.p)}`), `${where}: ${agreement}`);
+        } else {
+            assert.ok(agreement.endsWith('noch nichts gezählt.'), `${where}: ${agreement}`);
+        }
+        assert.ok(burnIn.includes(`Einschwingzeit: ${whole(want.burnIn)} Sprünge`), `${where}: ${burnIn}`);
+
+        await page.keyboard.press('ArrowRight'); // the tab strip has the focus
+        assert.equal(await page.getAttribute('#tab-entropy', 'aria-selected'), 'true');
+        const entropy = await page.textContent('#entropyText');
+        assert.ok(entropy.includes(`ln C(${fleas}, ${want.current}) = ${de(3)(want.entropy)}; `
+            + `erwartet ${de(3)(want.expectedEntropy)}; höchstens ${de(3)(want.maxEntropy)}`), `${where}: ${entropy}`);
+
+        await page.click('#tab-returns');
+        const rows = await page.$$eval('#returnTable tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+        const row = (name, label) => [label, jumpsText(want[name]), whole(want[`${name}Returns`]),
+            want[`${name}Observed`] < 0 ? '–' : jumpsText(power(want[`${name}Observed`]))];
+        assert.deepEqual(rows, [
+            row('start', 'Start: 0 links'),
+            row('middle', `${fleas % 2 === 0 ? 'Gleichverteilung' : 'Mitte'}: ${Math.floor(fleas / 2)} links`),
+            row('now', `Jetzt: ${want.current} links`),
+        ], where);
+        const firstEven = await page.textContent('#firstEvenText');
+        assert.ok(firstEven.includes(`erwartet nach ${de(1)(want.firstEvenExpected)} Sprüngen`), `${where}: ${firstEven}`);
+        assert.ok(firstEven.includes(want.firstEven >= 0 ? `nach ${whole(want.firstEven)} Sprüngen.` : 'noch nicht'),
+            `${where}: ${firstEven}`);
+        assert.ok((await page.textContent('#relaxationText')).includes(jumpsText(power(want.relaxation))), where);
+        await page.context().close();
+    }
+});
+
+test('the analysis follows the run and the keyboard', async () => {
+    const page = await analysedRun(20, 99, 100);
+    const before = await page.textContent('#historyText');
+    assert.ok(before.startsWith('Nach 100 Sprüngen'), before);
+    await page.evaluate(() => window.kormelaufTest.jumps(50));
+    assert.ok((await page.textContent('#historyText')).startsWith('Nach 150 Sprüngen'));
+    // End and Home in the tab strip; Escape closes, F2 opens again.
+    await page.focus('#tab-history');
+    await page.keyboard.press('End');
+    assert.equal(await page.getAttribute('#tab-ensemble', 'aria-selected'), 'true');
+    assert.ok(await page.isVisible('#panel-ensemble'));
+    assert.ok(!(await page.isVisible('#panel-history')));
+    await page.keyboard.press('Home');
+    assert.equal(await page.getAttribute('#tab-history', 'aria-selected'), 'true');
+    await page.keyboard.press('Escape');
+    assert.ok(!(await page.isVisible('#analysis')));
+    assert.equal(await page.getAttribute('#openAnalysis', 'aria-expanded'), 'false');
+    await page.keyboard.press('F2');
+    assert.ok(await page.isVisible('#analysis'));
+    await page.context().close();
+});
+
+test('an ensemble from the page\'s workers is the one kormelauf --simulate writes', async () => {
+    const page = await analysedRun(20, 1, 10);
+    await page.click('#tab-ensemble');
+    const cases = [
+        // fleas, jumps, runs, seed, workers (null: the page's choice)
+        [10, 300, 37, 7, null],
+        [10, 300, 37, 7, 5],
+        [3, 1001, 2, 4294967295, 2],
+    ];
+    for (const [fleas, jumps, runs, seed, workers] of cases) {
+        const where = `N ${fleas}, T ${jumps}, M ${runs}, seed ${seed}, workers ${workers}`;
+        const desktop = execFileSync(kormelauf, ['--simulate', '--fleas', fleas, '--jumps', jumps,
+            '--runs', runs, '--seed', seed].map(String));
+        if (workers === null) {
+            await page.fill('#ensFleas', String(fleas));
+            await page.fill('#ensJumps', String(jumps));
+            await page.fill('#ensRuns', String(runs));
+            await page.fill('#ensSeed', String(seed));
+            await page.click('#ensStart');
+        } else {
+            await page.evaluate((s) => window.kormelaufTest.startEnsemble(s.settings, s.workers),
+                { settings: { fleas, jumps, runs, seed }, workers });
+        }
+        await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+        assert.equal(await page.$eval('#ensProgress', (p) => p.value), 1, where);
+        const csv = await download(page, () => page.click('#ensCsv'));
+        assert.equal(csv.name, `kormelauf-ensemble-${fleas}-${jumps}-${runs}-${seed}.csv`);
+        assert.ok(csv.bytes.equals(desktop), where);
+        assert.ok((await page.textContent('#ensCommand')).endsWith(
+            `kormelauf --simulate --fleas ${fleas} --jumps ${jumps} --runs ${runs} --seed ${seed}`), where);
+        assert.match(await page.textContent('#ensZ'), /^Mittel bei T: .* z-Wert -?\d+,\d\d /, where);
+    }
+    await page.context().close();
+});
+
+test('an ensemble shows its progress and can be cancelled', async () => {
+    const page = await analysedRun(20, 1, 10);
+    await page.click('#tab-ensemble');
+    await page.fill('#ensFleas', '1000');
+    await page.fill('#ensJumps', '1000000');
+    await page.fill('#ensRuns', '100000');
+    await page.click('#ensStart');
+    assert.ok(await page.isDisabled('#ensStart'));
+    await page.waitForFunction(() => document.getElementById('ensProgress').value > 0);
+    await page.click('#ensCancel');
+    assert.equal(await page.textContent('#ensStatus'), 'Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble.');
+    assert.equal(await page.$eval('#ensProgress', (p) => p.value), 0);
+    assert.ok(await page.isEnabled('#ensStart'));
+    assert.ok(await page.isDisabled('#ensCancel'));
+    await page.context().close();
+});
+
+test('the downloads: the run as CSV, each plot as SVG and PNG', async () => {
+    const page = await analysedRun(30, 2024, 4321);
+    const csv = await download(page, () => page.click('#panel-history .runCsv'));
+    assert.equal(csv.name, 'kormelauf-lauf-30-2024-4321.csv');
+    assert.ok(csv.bytes.equals(execFileSync(kormelauf,
+        ['--simulate', '--seed', '2024', '--fleas', '30', '--jumps', '4321'])));
+
+    for (const name of ['history', 'distribution', 'entropy', 'returns']) {
+        await page.click(`#tab-${name}`);
+        const svg = await download(page, () => page.click(`[data-svg="${name}"]`));
+        assert.equal(svg.name, `kormelauf-${name}.svg`);
+        // The file is the plot on the screen, and valid SVG.
+        const same = await page.evaluate(([text, id]) => {
+            const file = new DOMParser().parseFromString(text, 'image/svg+xml');
+            const shown = document.querySelector(`#plot-${id} svg`);
+            const lines = (doc) => [...doc.querySelectorAll('polyline, polygon, rect, circle')]
+                .map((e) => [e.localName, ...[...e.attributes].map((x) => `${x.name}=${x.value}`)].join(' '));
+            return file.querySelector('parsererror') === null && file.documentElement.localName === 'svg'
+                && JSON.stringify(lines(file)) === JSON.stringify(lines(shown)) && lines(shown).length > 5;
+        }, [svg.bytes.toString('utf8'), name]);
+        assert.ok(same, name);
+
+        const png = await download(page, () => page.click(`[data-png="${name}"]`));
+        assert.equal(png.name, `kormelauf-${name}.png`);
+        assert.equal(png.bytes.subarray(1, 4).toString('latin1'), 'PNG');
+        assert.equal(png.bytes.readUInt32BE(16), 1440, name); // twice the plot's 720 x 300
+        assert.equal(png.bytes.readUInt32BE(20), 600, name);
+        // Drawn: pixels of the theory's black and of the run's blue.
+        const colours = await page.evaluate(async (b64) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${b64}`;
+            await image.decode();
+            const c = document.createElement('canvas');
+            c.width = image.width;
+            c.height = image.height;
+            const g = c.getContext('2d');
+            g.drawImage(image, 0, 0);
+            const d = g.getImageData(0, 0, c.width, c.height).data;
+            let black = 0, blue = 0;
+            for (let i = 0; i < d.length; i += 4) {
+                black += d[i] < 40 && d[i + 1] < 40 && d[i + 2] < 40 ? 1 : 0;
+                blue += Math.abs(d[i] - 0x1f) < 20 && Math.abs(d[i + 1] - 0x5f) < 20 && Math.abs(d[i + 2] - 0xbf) < 20 ? 1 : 0;
+            }
+            return { black, blue };
+        }, png.bytes.toString('base64'));
+        assert.ok(colours.black > 1000, `${name}: ${JSON.stringify(colours)}`);
+        assert.ok(name === 'distribution' || colours.blue > 100, `${name}: ${JSON.stringify(colours)}`);
+    }
+    await page.context().close();
+});
+
+test('from a file, with the analysis and an ensemble, the page asks for nothing but itself', async () => {
+    const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'de-DE' });
+    const page = await context.newPage();
+    const requests = [];
+    const refused = [];
+    page.on('request', (r) => requests.push(r.url()));
+    page.on('console', (m) => {
+        if (/Refused|Content Security Policy/.test(m.text())) {
+            refused.push(m.text());
+        }
+    });
+    await page.goto(`${pageUrl}?tempo=50&seed=3`);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#start');
+    await page.click('#openAnalysis');
+    await page.waitForFunction(() => /Nach [1-9]/.test(document.getElementById('historyText').textContent));
+    await page.click('#tab-ensemble');
+    await page.fill('#ensRuns', '50');
+    await page.click('#ensStart');
+    await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+    const others = requests.filter((u) => !u.startsWith(pageUrl) && !/^(data|blob):/.test(u));
+    assert.deepEqual(others, []);
+    assert.deepEqual(refused, []);
+    await context.close();
+});
+
+test('axe-core finds no violation in the analysis view, on each tab', async () => {
+    const page = await analysedRun(40, 8, 6000);
+    await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });
+    for (const name of ['history', 'distribution', 'entropy', 'returns', 'ensemble']) {
+        await page.click(`#tab-${name}`);
+        if (name === 'ensemble') {
+            await page.fill('#ensRuns', '20');
+            await page.click('#ensStart');
+            await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+        }
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], name);
+        assert.ok(result.passes.length > 10);
+    }
+    await page.context().close();
+});
