@@ -156,8 +156,8 @@ const char* kl_refresh() {
 // are transparent.
 const std::uint8_t* kl_trace_rgba() {
     static std::vector<std::uint8_t> rgba(4u * Raster::Width * Raster::Height);
-    const Colour key = TraceRaster.pixel(0, Raster::Height - 1);
-    const Colour* bits = TraceRaster.bits();
+    const Colour key = TraceRaster.Pixel(0, Raster::Height - 1);
+    const Colour* bits = TraceRaster.Bits();
     for (std::size_t i = 0; i < static_cast<std::size_t>(Raster::Width) * Raster::Height; ++i) {
         const Colour c = bits[i];
         std::uint8_t* p = &rgba[4 * i];

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const char* comma = "";
     for (int y = 0; y < Raster::Height; ++y) {
         for (int x = 0; x < Raster::Width; ++x) {
-            if (raster.pixel(x, y) == Blue) {
+            if (raster.Pixel(x, y) == Blue) {
                 std::printf("%s%d", comma, y * Raster::Width + x);
                 comma = ",";
             }
