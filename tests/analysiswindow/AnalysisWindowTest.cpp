@@ -987,6 +987,19 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
             order << focus->objectName();
+            // One object has the focus, for assistive technology too (a tab
+            // widget reports the focus of its tab bar, to which it hands it).
+            int focused = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                if (face != nullptr && face->state().focused && w->focusProxy() == nullptr) {
+                    ++focused;
+                }
+                EXPECT_FALSE(face != nullptr && face->state().focused &&
+                             qobject_cast<QChartView*>(w->parentWidget()))
+                    << "a part of a plot";
+            }
+            EXPECT_EQ(focused, 1) << focus->objectName().toStdString();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         EXPECT_EQ(order, expected[index]);
@@ -994,9 +1007,7 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
     }
     for (auto* view : window->findChildren<QChartView*>()) {
         for (auto* child : view->findChildren<QWidget*>()) {
-            // The viewport hands its focus on to the view.
-            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus &&
-                         child->focusProxy() != view)
+            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus)
                 << child->metaObject()->className();
         }
     }
