@@ -10,8 +10,8 @@
 #include "analysiswindow/Texts.h"
 
 #include "controls/Gauge.h"
-#include "controls/SpinEdit.h"
 #include "controls/Label.h"
+#include "controls/SpinEdit.h"
 
 #include "analysis/Agreement.h"
 #include "analysis/RunRecord.h"
@@ -732,8 +732,9 @@ TEST_F(AnalysisWindowTest, EveryTextOfAFrameIsFromItsJumpCount) {
             };
             if (tab == 0) {
                 EXPECT_TRUE(text("Summary").contains(JumpsText(jumps)));
-                EXPECT_TRUE(text("Expectation").startsWith(
-                    QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
+                EXPECT_TRUE(
+                    text("Expectation")
+                        .startsWith(QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
                 EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").back().x(),
                           static_cast<double>(jumps));
             } else if (tab == 1) {
