@@ -5,10 +5,10 @@
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/EnsembleTab.h"
 #include "analysiswindow/EntropyTab.h"
-#include "controls/ErrorDisplay.h"
 #include "analysiswindow/Export.h"
 #include "analysiswindow/HistoryTab.h"
 #include "analysiswindow/ReturnTab.h"
+#include "controls/ErrorDisplay.h"
 
 #include "analysis/RunRecord.h"
 
@@ -58,8 +58,8 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     tabs_->setDocumentMode(true);
     // The tabs, in their order: a tab of the run is a RunTab.
     const std::pair<QWidget*, QString> tabs[] = {
-        {history_, QStringLiteral("&Verlauf")},      {distribution_, QStringLiteral("V&erteilung")},
-        {entropy_, QStringLiteral("E&ntropie")},     {returns_, QStringLiteral("&Wiederkehr")},
+        {history_, QStringLiteral("&Verlauf")},   {distribution_, QStringLiteral("V&erteilung")},
+        {entropy_, QStringLiteral("E&ntropie")},  {returns_, QStringLiteral("&Wiederkehr")},
         {ensemble_, QStringLiteral("Ense&mble")},
     };
     for (const auto& [tab, title] : tabs) {
@@ -154,8 +154,8 @@ AnalysisWindow::State AnalysisWindow::read() const {
 bool AnalysisWindow::isNewRun(const State& now) const {
     // Same seed and fleas with more jumps is the same run: a replay of it
     // gives the same counts.
-    return now.started && (!last_.started || now.fleas != last_.fleas ||
-                           now.seed != last_.seed || now.jumps < last_.jumps);
+    return now.started && (!last_.started || now.fleas != last_.fleas || now.seed != last_.seed ||
+                           now.jumps < last_.jumps);
 }
 
 const AnalysisWindow::Page* AnalysisWindow::currentPage() const {

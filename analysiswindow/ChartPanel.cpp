@@ -38,6 +38,11 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     // Lines of one width however they fall on the pixels, edges without steps.
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setFocusPolicy(Qt::StrongFocus);
+    // The view takes the focus as a whole. Its viewport would take it too,
+    // handing it on to the view, and so tell assistive technology of a
+    // second, nameless object with the focus.
+    view_->viewport()->setFocusProxy(nullptr);
+    view_->viewport()->setFocusPolicy(Qt::NoFocus);
     view_->setMinimumSize(320, 200);
 
     // Made after the view, so that Tab reaches them after the plot.

@@ -2,8 +2,8 @@
 #include "analysiswindow/DistributionTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "controls/Label.h"
 #include "analysiswindow/Texts.h"
+#include "controls/Label.h"
 
 #include "analysis/Agreement.h"
 #include "analysis/RunRecord.h"

@@ -2,9 +2,9 @@
 #include "analysiswindow/EntropyTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "controls/Label.h"
 #include "analysiswindow/PlotColumns.h"
 #include "analysiswindow/Texts.h"
+#include "controls/Label.h"
 
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"

@@ -2,15 +2,15 @@
 #include "analysiswindow/HistoryTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "controls/Label.h"
 #include "analysiswindow/PlotColumns.h"
 #include "analysiswindow/Texts.h"
+#include "controls/Label.h"
 
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
 
-#include <QChart>
 #include <QAreaSeries>
+#include <QChart>
 #include <QChartView>
 #include <QLayout>
 #include <QLineSeries>

@@ -2,8 +2,8 @@
 #include "analysiswindow/RunPlotTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "controls/Label.h"
 #include "analysiswindow/PlotColumns.h"
+#include "controls/Label.h"
 
 #include "analysis/RunRecord.h"
 

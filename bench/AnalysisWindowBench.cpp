@@ -2,10 +2,9 @@
 // The analysis window's cost, in two parts.
 //
 // Its repaint per frame (Google Benchmark): a frame's worth of jumps more in
-// the record (100, at 1000 a second and ten frames a second), the tab in view brought up to date from
-// the record and repainted where it changed (Paint::Changed), or the whole
-// window painted (Paint::Whole), for runs of 10^3 and 10^7 jumps at 20 and
-// 1000 fleas:
+// the record (100, at 1000 a second and ten frames a second), the tab in view brought up to date
+// from the record and repainted where it changed (Paint::Changed), or the whole window painted
+// (Paint::Whole), for runs of 10^3 and 10^7 jumps at 20 and 1000 fleas:
 //   QT_QPA_PLATFORM=offscreen build/bench/analysis_window_bench
 //   xvfb-run -a -s "-screen 0 1920x1440x24" build/bench/analysis_window_bench
 //
@@ -39,12 +38,12 @@
 #include "analysiswindow/AnalysisWindow.h"
 #include "analysiswindow/EnsembleTab.h"
 
-#include "window/Borvendel.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
+#include "window/Borvendel.h"
 
-#include "simulation/RandomGenerator.h"
 #include "analysis/RunRecord.h"
+#include "simulation/RandomGenerator.h"
 
 #include "bench/Measures.h"
 

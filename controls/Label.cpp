@@ -54,7 +54,7 @@ void Label::setWordWrap(bool wrap) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(),
-                     static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine),
-                     shown_);
+    painter.drawText(
+        rect(), static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine),
+        shown_);
 }

@@ -8,9 +8,9 @@
 #include <QWidget>
 
 // A line of text in the widget's font and text colour, aligned in its fixed
-// box (or lines, where it wraps). A new text never lays out the window. A new text shows at the next frame of the screen, so that a label
-// that changes a thousand times a second repaints no more than the screen
-// can show; assistive technology hears of it at the same pace.
+// box (or lines, where it wraps). A new text never lays out the window. A new text shows at the
+// next frame of the screen, so that a label that changes a thousand times a second repaints no more
+// than the screen can show; assistive technology hears of it at the same pace.
 class Label : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

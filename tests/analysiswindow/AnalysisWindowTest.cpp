@@ -10,8 +10,8 @@
 #include "analysiswindow/Texts.h"
 
 #include "controls/Gauge.h"
-#include "controls/SpinEdit.h"
 #include "controls/Label.h"
+#include "controls/SpinEdit.h"
 
 #include "analysis/Agreement.h"
 #include "analysis/RunRecord.h"
@@ -665,8 +665,9 @@ TEST_F(AnalysisWindowTest, EveryTextOfAFrameIsFromItsJumpCount) {
             };
             if (tab == 0) {
                 EXPECT_TRUE(text("Summary").contains(JumpsText(jumps)));
-                EXPECT_TRUE(text("Expectation").startsWith(
-                    QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
+                EXPECT_TRUE(
+                    text("Expectation")
+                        .startsWith(QStringLiteral("Exakt nach %1:").arg(JumpsDative(jumps))));
                 EXPECT_EQ(LinePoints(window->historyTab()->panel(), "Run").back().x(),
                           static_cast<double>(jumps));
             } else if (tab == 1) {
@@ -920,6 +921,19 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
             order << focus->objectName();
+            // One object has the focus, for assistive technology too (a tab
+            // widget reports the focus of its tab bar, to which it hands it).
+            int focused = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                if (face != nullptr && face->state().focused && w->focusProxy() == nullptr) {
+                    ++focused;
+                }
+                EXPECT_FALSE(face != nullptr && face->state().focused &&
+                             qobject_cast<QChartView*>(w->parentWidget()))
+                    << "a part of a plot";
+            }
+            EXPECT_EQ(focused, 1) << focus->objectName().toStdString();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         EXPECT_EQ(order, expected[index]);
@@ -927,9 +941,7 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
     }
     for (auto* view : window->findChildren<QChartView*>()) {
         for (auto* child : view->findChildren<QWidget*>()) {
-            // The viewport hands its focus on to the view.
-            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus &&
-                         child->focusProxy() != view)
+            EXPECT_FALSE(child->isVisible() && child->focusPolicy() != Qt::NoFocus)
                 << child->metaObject()->className();
         }
     }
