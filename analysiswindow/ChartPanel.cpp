@@ -2,6 +2,7 @@
 #include "analysiswindow/ChartPanel.h"
 
 #include "analysiswindow/Export.h"
+#include "analysiswindow/Texts.h"
 #include "controls/Label.h"
 
 #include <QAreaSeries>
@@ -26,7 +27,7 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_, this)),
       fileStem_(fileStem) {
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale());
+    chart_->setLocale(NumberLocale());
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));

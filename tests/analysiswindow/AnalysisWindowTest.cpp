@@ -656,7 +656,7 @@ TEST_F(AnalysisWindowTest, EveryTextOfAFrameIsFromItsJumpCount) {
         for (int frame = 0; frame < 5; ++frame) {
             Tick(16);
             window->frame();
-            const std::uint64_t jumps = Record.Jumps();
+            const std::uint64_t jumps = form->runRecord().Jumps();
             SCOPED_TRACE(jumps);
             QWidget* page = window->tabs()->currentWidget();
             const auto text = [page](const char* name) {
