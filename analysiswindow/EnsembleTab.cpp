@@ -4,7 +4,7 @@
 #include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/Export.h"
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 #include "analysiswindow/Texts.h"
 #include "controls/ErrorDisplay.h"
 
@@ -77,7 +77,7 @@ double TwoStandardErrors(int fleas, std::uint64_t t, std::uint32_t runs) {
 
 } // namespace
 
-unsigned EnsembleTab::WorkerThreads() {
+unsigned EnsembleTab::workerThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 2 ? cores - 1 : 1;
 }
@@ -118,9 +118,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     status_->setText(QStringLiteral("Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. "
                                     "M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe "
                                     "rechts), im Hintergrund auf %1 gerechnet.")
-                         .arg(WorkerThreads() == 1
+                         .arg(workerThreads() == 1
                                   ? QStringLiteral("einem Thread")
-                                  : QStringLiteral("%1 Threads").arg(WorkerThreads())));
+                                  : QStringLiteral("%1 Threads").arg(workerThreads())));
 
     // The distribution of L_T: bars for the runs, points for p_T.
     QChart* chart = distribution_->chart();
@@ -210,7 +210,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     connect(jumps_, &QSpinBox::valueChanged, this, [this] { jumpsChosen_ = true; });
     connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(this, &EnsembleTab::progressed, this, &EnsembleTab::ShowProgress, Qt::QueuedConnection);
+    connect(this, &EnsembleTab::progressed, this, &EnsembleTab::showProgress, Qt::QueuedConnection);
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(new QLabel(QStringLiteral("N:")));
@@ -245,10 +245,10 @@ EnsembleTab::EnsembleTab(QWidget* parent)
             }
         }
     }
-    LocaliseSpinBoxes();
+    localiseSpinBoxes();
 }
 
-void EnsembleTab::LocaliseSpinBoxes() {
+void EnsembleTab::localiseSpinBoxes() {
     for (QSpinBox* box : {fleas_, runs_, jumps_}) {
         box->setLocale(NumberLocale()); // and the box writes its text anew
     }
@@ -256,7 +256,7 @@ void EnsembleTab::LocaliseSpinBoxes() {
 
 void EnsembleTab::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        LocaliseSpinBoxes();
+        localiseSpinBoxes();
     }
     QWidget::changeEvent(event);
 }
@@ -295,7 +295,7 @@ void EnsembleTab::start(std::uint32_t seed) {
     work_->settings.runs = static_cast<std::uint32_t>(runs_->value());
     work_->settings.jumps = static_cast<std::uint64_t>(jumps_->value());
     work_->settings.seed = seed;
-    work_->settings.threads = WorkerThreads();
+    work_->settings.threads = workerThreads();
     cancelFlag_ = false;
     Work* work = work_.get();
     thread_ = QThread::create([this, work] {
@@ -310,7 +310,7 @@ void EnsembleTab::start(std::uint32_t seed) {
         }
     });
     thread_->setObjectName(QStringLiteral("Ensemble"));
-    connect(thread_, &QThread::finished, this, ErrorDisplay::Guard([this] { Finish(); }),
+    connect(thread_, &QThread::finished, this, ErrorDisplay::Guard([this] { finish(); }),
             Qt::QueuedConnection);
     progress_->setValue(0);
     startButton_->setEnabled(false);
@@ -326,7 +326,7 @@ void EnsembleTab::start(std::uint32_t seed) {
     thread_->start();
 }
 
-void EnsembleTab::ShowProgress(int permille) {
+void EnsembleTab::showProgress(int permille) {
     progress_->setValue(permille);
     if (!isRunning() || cancelFlag_) {
         return;
@@ -347,7 +347,7 @@ void EnsembleTab::cancel() {
     }
 }
 
-void EnsembleTab::Finish() {
+void EnsembleTab::finish() {
     if (thread_ == nullptr) {
         return;
     }
@@ -381,7 +381,7 @@ void EnsembleTab::Finish() {
         }
         status_->setText(QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige "
                                         "Ensemble: %1")
-                             .arg(FinishedText()));
+                             .arg(finishedText()));
         return;
     }
     progress_->setValue(1000);
@@ -390,17 +390,17 @@ void EnsembleTab::Finish() {
     ExactDistribution law(settings_.fleas);
     law.Advance(settings_.jumps);
     exactLaw_ = law.P();
-    status_->setText(QStringLiteral("Fertig: %1").arg(FinishedText()));
-    DrawResult();
+    status_->setText(QStringLiteral("Fertig: %1").arg(finishedText()));
+    drawResult();
 }
 
-QString EnsembleTab::FinishedText() const {
+QString EnsembleTab::finishedText() const {
     return QStringLiteral("%1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
         .arg(WholeNumber(settings_.runs), JumpsDative(settings_.jumps),
              QString::number(settings_.fleas), QString::number(settings_.seed));
 }
 
-void EnsembleTab::DrawResult() {
+void EnsembleTab::drawResult() {
     const int n = settings_.fleas;
     const std::uint64_t t = settings_.jumps;
     const double runs = settings_.runs;

@@ -55,7 +55,7 @@ public:
 
     // The threads an ensemble runs on: every core but one for the window,
     // and at least one.
-    static unsigned WorkerThreads();
+    static unsigned workerThreads();
 
 signals:
     // The fraction done, in thousandths; sent from the work's threads.
@@ -67,15 +67,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Finish();
+    void finish();
     // Draws the ensemble on screen, settings_ and result_.
-    void DrawResult();
+    void drawResult();
     // "1000 Läufe zu je 50 Sprüngen mit 20 Flöhen, Startwert 7."
-    QString FinishedText() const;
+    QString finishedText() const;
     // The status while the work runs, with the time it has left.
-    void ShowProgress(int permille);
+    void showProgress(int permille);
     // The spin boxes' numbers in the window's NumberLocale().
-    void LocaliseSpinBoxes();
+    void localiseSpinBoxes();
 
     QSpinBox* fleas_;
     QSpinBox* runs_;
@@ -103,7 +103,7 @@ private:
     QLineSeries* lower_;
     QAreaSeries* band_;
 
-    // The work under way: its settings, and what it leaves for Finish().
+    // The work under way: its settings, and what it leaves for finish().
     struct Work {
         EnsembleSettings settings;
         EnsembleResult result;

@@ -2,7 +2,7 @@
 #include "analysiswindow/EntropyTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 #include "analysiswindow/Texts.h"
 #include "controls/Label.h"
 

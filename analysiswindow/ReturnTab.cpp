@@ -80,11 +80,11 @@ double JumpsPerVisit(const RunRecord& r, int k) {
 
 } // namespace
 
-QString ReturnTab::ReplayCommand(std::uint32_t seed, int fleas) {
+QString ReturnTab::replayCommand(std::uint32_t seed, int fleas) {
     return QStringLiteral("kormelauf --seed %1 --fleas %2").arg(seed).arg(fleas);
 }
 
-ReturnTab::Splits ReturnTab::PlottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn) {
+ReturnTab::Splits ReturnTab::plottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn) {
     // Kac's time falls from both ends to the middle: the splits that fit
     // are one stretch around N/2.
     Splits splits{fleas + 1, -1};
@@ -106,7 +106,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
       panel_(new ChartPanel(QStringLiteral("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
                                            "nach Kac und in diesem Lauf"),
                             QStringLiteral("kormelauf-wiederkehr"))),
-      tableHoldback_(ErrorDisplay::Guard([this] { WriteTable(); }), this) {
+      tableHoldback_(ErrorDisplay::Guard([this] { writeTable(); }), this) {
     tableHoldback_.setInterval(LiveTextIntervalMs, this);
     table_->setObjectName(QStringLiteral("Returns"));
     table_->setAccessibleName(
@@ -141,7 +141,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
                                      "so wieder ablaufen lässt"));
     connect(copy_, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(
-            ReplayCommand(this->record().Seed(), this->record().Fleas()));
+            replayCommand(this->record().Seed(), this->record().Fleas()));
     });
 
     QChart* chart = panel_->chart();
@@ -213,7 +213,7 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     }
 }
 
-void ReturnTab::WriteTable() {
+void ReturnTab::writeTable() {
     const RunRecord& r = record();
     if (!r.Started()) {
         return;
@@ -262,7 +262,7 @@ void ReturnTab::WriteTable() {
                            "Sprüngen, %3.")
                 .arg(QString::number(even), DecimalNumber(ExpectedFirstEvenTime(n), 1), observed));
 
-    const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
+    const Splits splits = plottedSplits(n, JumpsAfterBurnIn(r));
     QString note;
     if (splits.first <= splits.last) {
         note = QStringLiteral(
@@ -287,7 +287,7 @@ void ReturnTab::WriteTable() {
 
 void ReturnTab::draw() {
     if (tableHoldback_.pass()) {
-        WriteTable();
+        writeTable();
     }
     const RunRecord& r = record();
     const int n = r.Fleas();
@@ -296,14 +296,14 @@ void ReturnTab::draw() {
                            "Abstand des Erwartungswerts von N/2 auf den e-ten Teil.")
                 .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
     SetText(seed_, QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal:\n%2")
-                       .arg(QString::number(r.Seed()), ReplayCommand(r.Seed(), n)));
-    DrawPlot();
+                       .arg(QString::number(r.Seed()), replayCommand(r.Seed(), n)));
+    drawPlot();
 }
 
-void ReturnTab::DrawPlot() {
+void ReturnTab::drawPlot() {
     const RunRecord& r = record();
     const int n = r.Fleas();
-    const Splits splits = PlottedSplits(n, JumpsAfterBurnIn(r));
+    const Splits splits = plottedSplits(n, JumpsAfterBurnIn(r));
     // The run's time between visits where it has come back often enough
     // after its burn-in.
     QList<QPointF> observed;

@@ -34,7 +34,7 @@ public:
     QTableWidget* table() const { return table_; }
 
     // The command that replays the run: "kormelauf --seed S --fleas N".
-    static QString ReplayCommand(std::uint32_t seed, int fleas);
+    static QString replayCommand(std::uint32_t seed, int fleas);
 
     // The returns to a split that the run, after its burn-in, should have
     // made, and has made, before the plot compares their mean with Kac's.
@@ -44,15 +44,15 @@ public:
     struct Splits {
         int first, last;
     };
-    static Splits PlottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn);
+    static Splits plottedSplits(int fleas, std::uint64_t jumpsAfterBurnIn);
 
 protected:
     void draw() override;
 
 private:
     // The figures of the table and the texts, from the record as it is now.
-    void WriteTable();
-    void DrawPlot();
+    void writeTable();
+    void drawPlot();
 
     std::function<double()> pace_;
     QTableWidget* table_;

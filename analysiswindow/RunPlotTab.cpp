@@ -2,7 +2,7 @@
 #include "analysiswindow/RunPlotTab.h"
 
 #include "analysiswindow/ChartPanel.h"
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 #include "controls/Label.h"
 
 #include "analysis/RunRecord.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 #include "analysiswindow/RunTab.h"
 
 #include <cstdint>

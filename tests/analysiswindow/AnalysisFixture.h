@@ -10,7 +10,7 @@
 #include "controls/ErrorDisplay.h"
 #include "controls/Timer.h"
 
-#include "tests/analysiswindow/ReplayRun.h"
+#include "tests/analysis/ReplayRun.h"
 
 #include <QAbstractSeries>
 #include <QAreaSeries>

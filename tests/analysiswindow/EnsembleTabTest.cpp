@@ -152,7 +152,7 @@ TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
     // The work runs on the threads it may have, at the lowest priority.
     const std::set<QString> working = EnsembleThreads();
     EXPECT_GE(working.size(), 1u);
-    EXPECT_LE(working.size(), EnsembleTab::WorkerThreads());
+    EXPECT_LE(working.size(), EnsembleTab::workerThreads());
     for (const QString& id : working) {
         EXPECT_EQ(NiceOf(id), 19) << id.toStdString();
     }

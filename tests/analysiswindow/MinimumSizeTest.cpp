@@ -5,7 +5,7 @@
 
 #include "analysis/RunRecord.h"
 
-#include "tests/analysiswindow/ReplayRun.h"
+#include "tests/analysis/ReplayRun.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -8,7 +8,7 @@
 #include "analysis/Theory.h"
 
 #include "tests/analysiswindow/FocusChain.h"
-#include "tests/analysiswindow/ReplayRun.h"
+#include "tests/analysis/ReplayRun.h"
 
 #include <QAbstractSeries>
 #include <QApplication>
@@ -140,7 +140,7 @@ TEST(ReturnTabSplits, ArePlottedWhereKacsTimeFitsAHundredTimesAfterTheBurnIn) {
              Case{1000, 3965, 500, 500},
          }) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.jumpsAfterBurnIn);
-        const ReturnTab::Splits splits = ReturnTab::PlottedSplits(c.fleas, c.jumpsAfterBurnIn);
+        const ReturnTab::Splits splits = ReturnTab::plottedSplits(c.fleas, c.jumpsAfterBurnIn);
         EXPECT_EQ(splits.first, c.first);
         EXPECT_EQ(splits.last, c.last);
     }
@@ -158,7 +158,7 @@ TEST_F(ReturnTabTest, ThePlotComparesTheRunWithKacWhereTheRunCanShowIt) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas");
         Run(c.fleas, c.seed, c.jumps);
         const ReturnTab::Splits splits =
-            ReturnTab::PlottedSplits(c.fleas, c.jumps - RunRecord::BurnInFor(c.fleas));
+            ReturnTab::plottedSplits(c.fleas, c.jumps - RunRecord::BurnInFor(c.fleas));
         ASSERT_LT(splits.first, splits.last);
 
         const QList<QPointF> kac = Series(tab->panel(), "Kac")->points();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
 
-#include "tests/analysiswindow/ReplayRun.h"
+#include "tests/analysis/ReplayRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysiswindow/PlotColumns.h"
+#include "analysis/PlotColumns.h"
 
 #include "analysis/RunRecord.h"
 
