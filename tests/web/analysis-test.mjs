@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, openPage, axeSource } from './chromium.mjs';
+import { launch, openPage, axeSource, watchRequests, axeFindings } from './chromium.mjs';
 
 const [htmlFile, analysisState, kormelauf] = process.argv.slice(2);
 const pageUrl = pathToFileURL(resolve(htmlFile)).href;
@@ -222,14 +222,7 @@ test('the downloads: the run as CSV, each plot as SVG and PNG', async () => {
 test('from a file, with the analysis and an ensemble, the page asks for nothing but itself', async () => {
     const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'de-DE' });
     const page = await context.newPage();
-    const requests = [];
-    const refused = [];
-    page.on('request', (r) => requests.push(r.url()));
-    page.on('console', (m) => {
-        if (/Refused|Content Security Policy/.test(m.text())) {
-            refused.push(m.text());
-        }
-    });
+    const watched = watchRequests(page, pageUrl);
     await page.goto(`${pageUrl}?tempo=50&seed=3`);
     await page.waitForSelector('html[data-ready="true"]');
     await page.click('#start');
@@ -239,9 +232,8 @@ test('from a file, with the analysis and an ensemble, the page asks for nothing 
     await page.fill('#ensRuns', '50');
     await page.click('#ensStart');
     await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
-    const others = requests.filter((u) => !u.startsWith(pageUrl) && !/^(data|blob):/.test(u));
-    assert.deepEqual(others, []);
-    assert.deepEqual(refused, []);
+    assert.deepEqual(watched.others(), []);
+    assert.deepEqual(watched.refused, []);
     await context.close();
 });
 
@@ -255,10 +247,9 @@ test('axe-core finds no violation in the analysis view, on each tab', async () =
             await page.click('#ensStart');
             await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
         }
-        const result = await page.evaluate(() => window.axe.run(document));
-        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        const { violations, passes } = await axeFindings(page);
         assert.deepEqual(violations, [], name);
-        assert.ok(result.passes.length > 10);
+        assert.ok(passes > 10);
     }
     await page.context().close();
 });

@@ -30,3 +30,29 @@ export async function openPage(browser, url, options = {}) {
     await page.waitForSelector('html[data-ready="true"]');
     return page;
 }
+
+// Watches `page` from now on: every request it makes, and every load its
+// security policy refused; `others()` lists the requests to anything but
+// `pageUrl` itself, data: and blob:.
+export function watchRequests(page, pageUrl) {
+    const requests = [];
+    const refused = [];
+    page.on('request', (r) => requests.push(r.url()));
+    page.on('console', (m) => {
+        if (/Refused|Content Security Policy/.test(m.text())) {
+            refused.push(m.text());
+        }
+    });
+    const others = () => requests.filter((u) => !u.startsWith(pageUrl) && !/^(data|blob):/.test(u));
+    return { requests, refused, others };
+}
+
+// axe-core's findings on the page as it is now (axe's script added before):
+// the violations, one line each, and how many rules passed.
+export async function axeFindings(page) {
+    const result = await page.evaluate(() => window.axe.run(document));
+    return {
+        violations: result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
+        passes: result.passes.length,
+    };
+}

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { countTable } from './count-table.mjs';
-import { launch, openPage, axeSource } from './chromium.mjs';
+import { launch, openPage, axeSource, watchRequests, axeFindings } from './chromium.mjs';
 
 const [htmlFile, desktopState, kormelauf] = process.argv.slice(2);
 const pageUrl = pathToFileURL(resolve(htmlFile)).href;
@@ -200,24 +200,16 @@ test('Exit ends the run and, where the page cannot close itself, says so', async
 test('opened from a file, running, the page asks for nothing but itself', async () => {
     const context = await browser.newContext({ viewport: { width: 548, height: 1004 }, locale: 'de-DE' });
     const page = await context.newPage();
-    const requests = [];
-    const refused = [];
-    page.on('request', (r) => requests.push(r.url()));
-    page.on('console', (m) => {
-        if (/Refused|Content Security Policy/.test(m.text())) {
-            refused.push(m.text());
-        }
-    });
+    const watched = watchRequests(page, pageUrl);
     await page.goto(`${pageUrl}?tempo=50`);
     await page.waitForSelector('html[data-ready="true"]');
     await page.click('#start');
     await page.waitForFunction(() => Number(/\d+$/.exec(document.getElementById('sprungZahl').textContent)?.[0]) > 200);
     await page.click('#refresh');
     await page.click('#stop');
-    const others = requests.filter((u) => !u.startsWith(pageUrl) && !/^(data|blob):/.test(u));
-    assert.deepEqual(others, []);
-    assert.deepEqual(refused, []);
-    assert.ok(requests.some((u) => u.startsWith(pageUrl)));
+    assert.deepEqual(watched.others(), []);
+    assert.deepEqual(watched.refused, []);
+    assert.ok(watched.requests.some((u) => u.startsWith(pageUrl)));
     await context.close();
 });
 
@@ -225,10 +217,9 @@ test('axe-core finds no violation in the main view, at rest, running and with th
     const page = await openPage(browser, `${pageUrl}?tempo=50`);
     await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });
     const check = async (where) => {
-        const result = await page.evaluate(() => window.axe.run(document));
-        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        const { violations, passes } = await axeFindings(page);
         assert.deepEqual(violations, [], where);
-        assert.ok(result.passes.length > 10);
+        assert.ok(passes > 10);
     };
     await check('at rest');
     await page.click('#start');
