@@ -95,8 +95,10 @@ public:
         ASSERT_TRUE(tab->hasResult());
     }
     // Starts an ensemble far longer than a test and waits for its progress.
+    // 2 * 10^9 jumps: seconds to minutes, and its first thousandth, which
+    // moves the bar, within a second even in the sanitizer build.
     void StartLong(std::uint32_t seed) {
-        Set(1000, 100000, 1000000); // some 10^11 jumps
+        Set(1000, 2000, 1000000);
         tab->start(seed);
         ASSERT_TRUE(tab->isRunning());
         ASSERT_TRUE(QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; },
