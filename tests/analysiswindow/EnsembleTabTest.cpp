@@ -144,7 +144,7 @@ TEST_F(EnsembleTabTest, ANewRunSetsItsFleasAndItsBurnInUntilTheUserPicksT) {
 }
 
 TEST_F(EnsembleTabTest, CancelEndsTheWorkAndLeavesNoThreadRunning) {
-    Set(1000, 100000, 1000000); // some 10^11 jumps: far longer than the test
+    Set(1000, 2000, 1000000); // 2 * 10^9 jumps: far longer than the test
     tab->start(7);
     ASSERT_TRUE(tab->isRunning());
     EXPECT_FALSE(tab->findChild<QPushButton*>(QStringLiteral("Start"))->isEnabled());
