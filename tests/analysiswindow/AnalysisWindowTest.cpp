@@ -159,7 +159,9 @@ TEST_F(AnalysisWindowTest, ClosedItEndsAnEnsembleUnderWay) {
     ASSERT_TRUE(ensemble->isRunning());
     QSignalSpy finished(ensemble, &EnsembleTab::finished);
     window->close();
-    ASSERT_TRUE(finished.wait(5000));
+    // The ensemble runs at a lowered priority: on a machine busy with other
+    // work it may take a while to see the flag, but it must see it.
+    ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(ensemble->isRunning());
     EXPECT_TRUE(ensemble->result().mean.empty());
     EXPECT_TRUE(errors.empty());

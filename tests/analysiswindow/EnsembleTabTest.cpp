@@ -102,12 +102,14 @@ public:
         tab->start(seed);
         ASSERT_TRUE(tab->isRunning());
         ASSERT_TRUE(QTest::qWaitFor([this] { return tab->findChild<QProgressBar*>()->value() > 0; },
-                                    10000));
+                                    60000));
     }
     void Cancel() {
         QSignalSpy finished(tab.get(), &EnsembleTab::finished);
         QTest::mouseClick(tab->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
-        ASSERT_TRUE(finished.wait(5000));
+        // Liveness, not speed: the ensemble's lowered priority may starve it
+        // for a while on a busy machine.
+        ASSERT_TRUE(finished.wait(60000));
         EXPECT_FALSE(tab->isRunning());
     }
     QSpinBox* Box(const char* name) const { return tab->findChild<QSpinBox*>(QLatin1String(name)); }
