@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/TextTable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,4 +59,4 @@ ChiSquare CorrelatedAgreement(const std::vector<std::uint64_t>& timeAt, int flea
 // A short German explanation of CorrelatedAgreement's figure for a tooltip:
 // what it compares, why it differs from a plain chi-square and how to read
 // its p-value.
-std::string ExplainCorrelatedAgreement();
+std::string ExplainCorrelatedAgreement(const TextTable& texts = TextTable::German());
