@@ -38,7 +38,7 @@ again and again a flea chosen at random jumps to the other dog.
 With --simulate it writes runs as CSV, without a window.
 
 A single run (in the window, and with --simulate without --runs) draws its fleas
-from the program's 32-bit congruential generator: after 2^30 jumps the draws
+from the program&apos;s 32-bit congruential generator: after 2^30 jumps the draws
 repeat up to a renaming of the fleas, and for a number of fleas divisible by 4
 the seeds S, S+2^30, S+2^31 and S+3·2^30 (mod 2^32) give the same run. An
 ensemble (--runs M from 2) draws each run from a stream of its own of
@@ -73,7 +73,7 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>Fügt die Teilergebnisse DATEI … zusammen und schreibt die CSV des Ensembles, Byte für Byte wie auf einem Rechner gerechnet.</source>
-        <translation>Merges the shards FILE … and writes the ensemble's CSV, byte for byte as if computed on one machine.</translation>
+        <translation>Merges the shards FILE … and writes the ensemble&apos;s CSV, byte for byte as if computed on one machine.</translation>
     </message>
     <message>
         <source>DATEI</source>
@@ -131,7 +131,7 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>Max. links = </source>
-        <extracomment>The maximum's readout after Refresh, without numbers.</extracomment>
+        <extracomment>The maximum&apos;s readout after Refresh, without numbers.</extracomment>
         <translation>Max. left = </translation>
     </message>
     <message>
@@ -141,17 +141,17 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>Anzahl Sprünge =</source>
-        <extracomment>The jump count's readout after Refresh, without a number.</extracomment>
+        <extracomment>The jump count&apos;s readout after Refresh, without a number.</extracomment>
         <translation>Jumps =</translation>
     </message>
     <message>
-        <source>'%1' ist kein gültiger Integerwert</source>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
         <extracomment>%1 the text typed in as the number of fleas.</extracomment>
-        <translation>'%1' is not a valid integer value</translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>„%1“ lässt sich nicht lesen: %2</source>
-        <extracomment>%2 the system's reason.</extracomment>
+        <extracomment>%2 the system&apos;s reason.</extracomment>
         <translation>“%1” cannot be read: %2</translation>
     </message>
     <message>
@@ -160,7 +160,7 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>„%1“ hat das Format %2, dieses Programm liest nur Format %3</source>
-        <extracomment>%2 the file's format, %3 the one this program reads.</extracomment>
+        <extracomment>%2 the file&apos;s format, %3 the one this program reads.</extracomment>
         <translation>“%1” has format %2, this program reads only format %3</translation>
     </message>
     <message>
@@ -169,7 +169,7 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>„%1“ ist beschädigt (Zeile „%2“)</source>
-        <extracomment>%2 the line's keyword in the file, such as "runs".</extracomment>
+        <extracomment>%2 the line&apos;s keyword in the file, such as &quot;runs&quot;.</extracomment>
         <translation>“%1” is damaged (line “%2”)</translation>
     </message>
     <message>
@@ -221,12 +221,12 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>„%1“ (%2) überschneidet sich mit „%3“ (%4)</source>
-        <extracomment>%1 and %3 two files, %2 and %4 their runs ("Läufe 0 bis 9").</extracomment>
+        <extracomment>%1 and %3 two files, %2 and %4 their runs (&quot;Läufe 0 bis 9&quot;).</extracomment>
         <translation>“%1” (%2) overlaps “%3” (%4)</translation>
     </message>
     <message>
         <source>es fehlen die %1 (vor „%2“)</source>
-        <extracomment>%1 the runs no file holds ("Läufe 3 bis 5"), %2 the file after them.</extracomment>
+        <extracomment>%1 the runs no file holds (&quot;Läufe 3 bis 5&quot;), %2 the file after them.</extracomment>
         <translation>%1 missing (before “%2”)</translation>
     </message>
     <message>
