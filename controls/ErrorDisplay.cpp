@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ErrorDisplay.h"
 
+#include "common/CoreMessage.h"
+#include "controls/CoreTextTable.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -154,7 +157,7 @@ void ShowMessage(const QString& message) {
 }
 
 void Show(const std::exception& e) {
-    ShowMessage(QString::fromUtf8(e.what()));
+    ShowMessage(QString::fromStdString(ErrorText(e, CoreTextTable())));
 }
 
 void SetPresenter(Presenter presenter) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <concepts>
@@ -32,7 +33,8 @@ QString MessageText(const QString& message);
 QString ShortenInTheMiddle(const QString& text, qsizetype keep);
 
 // Shows e.what() (UTF-8) as an error above the active window, and returns
-// when the user has closed the message box.
+// when the user has closed the message box. An error of the core is worded
+// in the language of the installed translators.
 void Show(const std::exception& e);
 // The same for a message of the program's own.
 void ShowMessage(const QString& message);
@@ -54,7 +56,7 @@ auto Guard(F f) {
         } catch (const std::exception& e) {
             Show(e);
         } catch (...) {
-            ShowMessage(QStringLiteral("Unbekannter Fehler"));
+            ShowMessage(QCoreApplication::translate("ErrorDisplay", "Unbekannter Fehler"));
         }
     };
 }

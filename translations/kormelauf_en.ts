@@ -272,6 +272,13 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
 </context>
 <context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>JpegImage</name>
     <message>
         <source>JPEG-Bild nicht lesbar: %1</source>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ErrorDisplay.h"
 
+#include "common/CoreMessage.h"
+#include "common/CoreTexts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -8,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,40 @@ TEST_F(ErrorDisplayGuard, OtherThrownThingsGiveAGeneralMessage) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Unbekannter Fehler."));
     EXPECT_EQ(shown[0].title, Title());
+}
+
+// A catalogue that knows one core text and the general message.
+class EnglishErrors : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) == "Core" && QByteArray(source) == CoreTexts::EnsembleNoRuns) {
+            return QStringLiteral("An ensemble needs at least one run.");
+        }
+        if (QByteArray(context) == "ErrorDisplay" && QByteArray(source) == "Unbekannter Fehler") {
+            return QStringLiteral("Unknown error");
+        }
+        return {};
+    }
+};
+
+// An error of the core is worded where it is shown, in the language of the
+// translators installed then; without one it stays German, as thrown.
+TEST_F(ErrorDisplayGuard, WordsTheCoresErrorsInTheReadersLanguage) {
+    auto core = ErrorDisplay::Guard([] {
+        throw CoreErrorOf<std::invalid_argument>(CoreMessage(CoreTexts::EnsembleNoRuns));
+    });
+    auto other = ErrorDisplay::Guard([] { throw 42; });
+    core();
+    EnglishErrors english;
+    QCoreApplication::installTranslator(&english);
+    core();
+    other();
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, QString::fromUtf8("Ein Ensemble braucht mindestens einen Lauf."));
+    EXPECT_EQ(shown[1].text, QStringLiteral("An ensemble needs at least one run."));
+    EXPECT_EQ(shown[2].text, QStringLiteral("Unknown error."));
 }
 
 TEST_F(ErrorDisplayGuard, PassesArgumentsAndShowsNothingWhenAllIsWell) {
