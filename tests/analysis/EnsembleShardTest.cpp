@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/EnsembleShard.h"
 
+#include "common/CoreTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -138,6 +140,36 @@ TEST_F(ShardFiles, MistakesAreOneLineNamingTheFile) {
     }
     EXPECT_THROW(MergeShards({(dir_ / "missing").string()}), ShardError);
     EXPECT_THROW(MergeShards({}), ShardError);
+}
+
+// The same mistakes for another reader: the message is made from the core
+// texts and their arguments where it is shown, its words translated with
+// it, the file names and numbers as they are.
+TEST_F(ShardFiles, MistakesAreWordedInTheReadersLanguage) {
+    TextTable english;
+    english.Set(CoreTexts::ShardDiffers, "“%1” does not fit “%2”: %3 %4 instead of %5");
+    english.Set(CoreTexts::Seed, "seed");
+    english.Set(CoreTexts::ShardsMissing, "%1 missing (before “%2”)");
+    english.Set(CoreTexts::OneRun, "run %1");
+    const std::string a = File("a", Text(Sums(10, 50, 3, 0, 4)));
+    const struct {
+        std::vector<std::string> paths;
+        std::string english;
+    } cases[] = {
+        {{a, File("x", Text(Sums(10, 50, 4, 4, 4)))},
+         "“" + (dir_ / "x").string() + "” does not fit “" + a + "”: seed 4 instead of 3"},
+        {{a, File("y", Text(Sums(10, 50, 3, 5, 4)))}, "run 4 missing (before “" + (dir_ / "y").string() + "”)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            MergeShards(c.paths);
+            ADD_FAILURE() << "no error";
+        } catch (const ShardError& e) {
+            EXPECT_EQ(e.Text(english), c.english);
+            EXPECT_EQ(ErrorText(e, english), c.english);
+            EXPECT_EQ(e.Text(TextTable::German()), e.what()); // German, as thrown
+        }
+    }
 }
 
 } // namespace
