@@ -12,9 +12,13 @@ CoreMessage CoreMessage::Verbatim(std::string text) {
     return m;
 }
 
-CoreMessage CoreMessage::Number(std::int64_t value) { return Verbatim(std::to_string(value)); }
+CoreMessage CoreMessage::Number(std::int64_t value) {
+    return Verbatim(std::to_string(value));
+}
 
-CoreMessage CoreMessage::Number(std::uint64_t value) { return Verbatim(std::to_string(value)); }
+CoreMessage CoreMessage::Number(std::uint64_t value) {
+    return Verbatim(std::to_string(value));
+}
 
 std::string CoreMessage::Text(const TextTable& texts) const {
     if (!source_) {

@@ -30,7 +30,9 @@ public:
     std::string Text(const TextTable& texts = TextTable::German()) const;
 
     // The CoreTexts source, or empty for a verbatim text.
-    std::string_view Source() const { return source_ ? std::string_view(source_) : std::string_view(); }
+    std::string_view Source() const {
+        return source_ ? std::string_view(source_) : std::string_view();
+    }
     const std::vector<CoreMessage>& Arguments() const { return arguments_; }
 
 private:
@@ -64,8 +66,7 @@ public:
 
 // The same for an error that keeps its standard type (std::invalid_argument,
 // std::out_of_range), for those who catch it by that type.
-template <typename Standard>
-class CoreErrorOf : public Standard, public WordedWhereShown {
+template <typename Standard> class CoreErrorOf : public Standard, public WordedWhereShown {
 public:
     explicit CoreErrorOf(CoreMessage message)
         : Standard(message.Text()), WordedWhereShown(std::move(message)) {}

@@ -28,7 +28,9 @@ std::string TextTable::Format(std::string_view source,
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <typename Arguments>
 std::string Formatted(std::string_view pattern, const Arguments& arguments) {
@@ -61,7 +63,8 @@ std::string Formatted(std::string_view pattern, const Arguments& arguments) {
 
 } // namespace
 
-std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string FormatText(std::string_view pattern,
+                       std::initializer_list<std::string_view> arguments) {
     return Formatted(pattern, arguments);
 }
 

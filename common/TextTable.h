@@ -31,7 +31,8 @@ public:
     // the first for %1. An argument is put in as it is (a "%1" inside it
     // stays); a placeholder without its argument and a "%" followed by no
     // digit stay as they are.
-    std::string Format(std::string_view source, std::initializer_list<std::string_view> arguments) const;
+    std::string Format(std::string_view source,
+                       std::initializer_list<std::string_view> arguments) const;
 
     // How many sources the table translates.
     std::size_t Size() const { return texts_.size(); }

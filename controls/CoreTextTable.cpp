@@ -16,4 +16,6 @@ TextTable CoreTextTable() {
     return table;
 }
 
-QString CoreText(const char* source) { return QCoreApplication::translate("Core", source); }
+QString CoreText(const char* source) {
+    return QCoreApplication::translate("Core", source);
+}

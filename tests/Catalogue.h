@@ -51,7 +51,8 @@ inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
 // lines, cut at its placeholders, that its English does not share (a piece
 // such as "--simulate" or "Start" is both languages). A piece is kept when
 // it has at least four characters and a letter, and is not the program's name.
-inline QStringList GermanPieces(const std::vector<CatalogueEntry>& entries, const QStringList& contexts) {
+inline QStringList GermanPieces(const std::vector<CatalogueEntry>& entries,
+                                const QStringList& contexts) {
     static const QRegularExpression cuts(QStringLiteral("%\\d+|\\n"));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList pieces;

@@ -21,8 +21,10 @@ TEST(Language, TheFirstGermanOrEnglishOfTheListDecides) {
         QStringList languages;
         Language expected;
     } rows[] = {
-        {{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")}, Language::German},
-        {{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")}, Language::English},
+        {{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")},
+         Language::German},
+        {{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")},
+         Language::English},
         {{QStringLiteral("en-GB"), QStringLiteral("de")}, Language::English},
         {{QStringLiteral("de"), QStringLiteral("en")}, Language::German},
         {{QStringLiteral("fr-FR"), QStringLiteral("fr"), QStringLiteral("en")}, Language::English},
@@ -39,7 +41,8 @@ TEST(Language, TheFirstGermanOrEnglishOfTheListDecides) {
         {{QStringLiteral("ja-JP"), QStringLiteral("en-US")}, Language::English},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(ChooseLanguage(row.languages), row.expected) << row.languages.join(',').toStdString();
+        EXPECT_EQ(ChooseLanguage(row.languages), row.expected)
+            << row.languages.join(',').toStdString();
     }
 }
 
@@ -47,10 +50,10 @@ TEST(Language, TheFirstGermanOrEnglishOfTheListDecides) {
 // gives them: the first line of its answer to an unknown option.
 TEST(Language, TheEnvironmentChoosesAsQtReadsIt) {
     const struct {
-        const char* language;    // LANGUAGE
-        const char* lcAll;       // LC_ALL
-        const char* lcMessages;  // LC_MESSAGES
-        const char* lang;        // LANG
+        const char* language;   // LANGUAGE
+        const char* lcAll;      // LC_ALL
+        const char* lcMessages; // LC_MESSAGES
+        const char* lang;       // LANG
         Language expected;
     } rows[] = {
         {"", "", "", "de_DE.UTF-8", Language::German},
@@ -69,9 +72,10 @@ TEST(Language, TheEnvironmentChoosesAsQtReadsIt) {
     };
     for (const auto& row : rows) {
         QProcessEnvironment env;
-        const std::pair<const char*, const char*> variables[] = {
-            {"LANGUAGE", row.language}, {"LC_ALL", row.lcAll}, {"LC_MESSAGES", row.lcMessages},
-            {"LANG", row.lang}};
+        const std::pair<const char*, const char*> variables[] = {{"LANGUAGE", row.language},
+                                                                 {"LC_ALL", row.lcAll},
+                                                                 {"LC_MESSAGES", row.lcMessages},
+                                                                 {"LANG", row.lang}};
         for (const auto& [name, value] : variables) {
             if (*value != '\0') {
                 env.insert(QLatin1String(name), QLatin1String(value));
@@ -82,10 +86,12 @@ TEST(Language, TheEnvironmentChoosesAsQtReadsIt) {
         program.start(QStringLiteral(KORMELAUF_BINARY), {QStringLiteral("--frobnicate")});
         ASSERT_TRUE(program.waitForFinished(10000));
         const QString said = QString::fromUtf8(program.readAllStandardError());
-        const char* expected = row.expected == Language::English ? "unknown option" : "unbekannte Option";
+        const char* expected =
+            row.expected == Language::English ? "unknown option" : "unbekannte Option";
         EXPECT_TRUE(said.contains(QLatin1String(expected)))
             << "LANGUAGE=" << row.language << " LC_ALL=" << row.lcAll
-            << " LC_MESSAGES=" << row.lcMessages << " LANG=" << row.lang << ": " << said.toStdString();
+            << " LC_MESSAGES=" << row.lcMessages << " LANG=" << row.lang << ": "
+            << said.toStdString();
     }
 }
 
@@ -114,17 +120,19 @@ TEST(Language, HelpInEnglishHoldsNoGerman) {
     for (const char* word : {"Aufruf", "Optionen", "Argumente"}) { // Qt's German
         EXPECT_FALSE(help.contains(QLatin1String(word))) << word;
     }
-    for (const char* part : {"--help", "--version", "--seed", "--simulate", "--fleas", "--jumps",
-                             "--runs", "--first-run", "--merge", "0 to 4294967295", "2 to 1000",
-                             "0 to 10000000000", "0 to 10000000 ", "1 to 1000000", "0 to 4294967294"}) {
+    for (const char* part :
+         {"--help", "--version", "--seed", "--simulate", "--fleas", "--jumps", "--runs",
+          "--first-run", "--merge", "0 to 4294967295", "2 to 1000", "0 to 10000000000",
+          "0 to 10000000 ", "1 to 1000000", "0 to 4294967294"}) {
         EXPECT_TRUE(help.contains(QLatin1String(part))) << part;
     }
 }
 
 // The core's errors are worded where they are shown: --merge's in English.
 TEST(Language, MergeSaysItsMistakeInTheReadersLanguage) {
-    for (const auto& [lang, expected] : {std::pair{"en_US.UTF-8", "“/nonexistent/shard” cannot be read: "},
-                                         std::pair{"de_DE.UTF-8", "„/nonexistent/shard“ lässt sich nicht lesen: "}}) {
+    for (const auto& [lang, expected] :
+         {std::pair{"en_US.UTF-8", "“/nonexistent/shard” cannot be read: "},
+          std::pair{"de_DE.UTF-8", "„/nonexistent/shard“ lässt sich nicht lesen: "}}) {
         QProcessEnvironment env;
         env.insert(QStringLiteral("LANG"), QLatin1String(lang));
         QProcess program;
@@ -134,7 +142,8 @@ TEST(Language, MergeSaysItsMistakeInTheReadersLanguage) {
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitCode(), 2);
         const QString said = QString::fromUtf8(program.readAllStandardError());
-        EXPECT_TRUE(said.startsWith(QStringLiteral("kormelauf: --merge: ") + QString::fromUtf8(expected)))
+        EXPECT_TRUE(
+            said.startsWith(QStringLiteral("kormelauf: --merge: ") + QString::fromUtf8(expected)))
             << lang << ": " << said.toStdString();
     }
 }
@@ -147,7 +156,8 @@ TEST(Language, NumbersFollowTheLanguage) {
     InstallLanguage(*QCoreApplication::instance(), Language::English, translators);
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
-    EXPECT_EQ(QCoreApplication::translate("Core", "Anzahl Sprünge: %1"), QStringLiteral("Jumps: %1"));
+    EXPECT_EQ(QCoreApplication::translate("Core", "Anzahl Sprünge: %1"),
+              QStringLiteral("Jumps: %1"));
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     InstallLanguage(*QCoreApplication::instance(), Language::German, translators);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TextTable.h"
 #include "common/CoreMessage.h"
 #include "common/CoreTexts.h"
 #include "common/CountText.h"
-#include "common/TextTable.h"
 
 #include <gtest/gtest.h>
 

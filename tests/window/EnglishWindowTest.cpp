@@ -15,8 +15,8 @@
 #include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <functional>
@@ -89,7 +89,8 @@ TEST_F(EnglishWindowTest, TheWidestTextsFitTheirBoxes) {
         SCOPED_TRACE(b.name);
         QWidget* w = Child(b.name);
         const int room = qobject_cast<QAbstractButton*>(w) ? w->width() - 8 : w->width();
-        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(b.widest), room) << b.widest.toStdString();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(b.widest), room)
+            << b.widest.toStdString();
     }
     // The caption of the count box ends before the box, which lies above it.
     auto* caption = Child<Label>("Label7");
