@@ -2,6 +2,7 @@
 #include "analysis/Agreement.h"
 
 #include "analysis/Theory.h"
+#include "common/CoreTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -218,12 +219,6 @@ ChiSquare CorrelatedAgreement(const std::vector<std::uint64_t>& timeAt, int flea
     return {statistic, modes, ChiSquareUpperTail(statistic, modes)};
 }
 
-std::string ExplainCorrelatedAgreement() {
-    return "Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder Aufteilung der Flöhe war, "
-           "mit der Binomialverteilung. Weil bei jedem Sprung nur ein Floh den Hund wechselt, "
-           "hängen aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher "
-           "Chi-Quadrat-Test übersieht das und meldet viel zu oft eine Abweichung, diese Prüfung "
-           "rechnet es mit ein. Ein p-Wert unter 5 % kommt bei einem Lauf, der der Theorie "
-           "folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge "
-           "hat als Flöhe.";
+std::string ExplainCorrelatedAgreement(const TextTable& texts) {
+    return std::string(texts.Text(CoreTexts::AgreementExplanation));
 }

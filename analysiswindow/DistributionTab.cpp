@@ -3,6 +3,7 @@
 
 #include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/Texts.h"
+#include "controls/CoreTextTable.h"
 #include "controls/Label.h"
 
 #include "analysis/Agreement.h"
@@ -62,7 +63,7 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
            "bei jeder Zahl k von Flöhen links war. Schwarze Punkte: das "
            "Binomialgesetz. Einschwingzeit und Übereinstimmung stehen unter dem "
            "Diagramm."));
-    agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement()));
+    agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement(CoreTextTable())));
     agreement_->setAccessibleDescription(agreement_->toolTip());
     // Reachable by Tab, so that the keyboard can bring up its explanation.
     agreement_->setFocusPolicy(Qt::StrongFocus);

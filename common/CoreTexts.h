@@ -29,10 +29,25 @@ inline constexpr const char* JumpCountEmpty = QT_TRANSLATE_NOOP("Core", "Anzahl 
 //: %1 the text typed in as the number of fleas.
 inline constexpr const char* NotAnInteger = QT_TRANSLATE_NOOP("Core", "'%1' ist kein gültiger Integerwert");
 
+// The explanation of the agreement figure (analysis/Agreement), the
+// tooltip of the analysis window's agreement with the binomial law.
+//: What the figure compares, why it differs from a plain chi-square test
+//: and how to read its p-value.
+inline constexpr const char* AgreementExplanation =
+    QT_TRANSLATE_NOOP("Core", "Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder "
+                              "Aufteilung der Flöhe war, mit der Binomialverteilung. Weil bei "
+                              "jedem Sprung nur ein Floh den Hund wechselt, hängen "
+                              "aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher "
+                              "Chi-Quadrat-Test übersieht das und meldet viel zu oft eine "
+                              "Abweichung, diese Prüfung rechnet es mit ein. Ein p-Wert unter 5 % "
+                              "kommt bei einem Lauf, der der Theorie folgt, nur etwa bei jedem "
+                              "zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge hat als "
+                              "Flöhe.");
+
 // Every text above, for a table to be filled from a catalogue.
 inline constexpr const char* All[] = {
     LeftCount, RightCount, MaxLeft, MaxLeftEmpty, JumpCount, JumpCountEmpty,
-    NotAnInteger,
+    NotAnInteger, AgreementExplanation,
 };
 
 } // namespace CoreTexts
