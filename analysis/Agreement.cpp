@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Agreement.h"
 
-#include "analysis/Theory.h"
 #include "common/CoreTexts.h"
+
+#include "analysis/Theory.h"
 
 #include <algorithm>
 #include <array>
@@ -220,5 +221,5 @@ ChiSquare CorrelatedAgreement(const std::vector<std::uint64_t>& timeAt, int flea
 }
 
 std::string ExplainCorrelatedAgreement(const TextTable& texts) {
-    return std::string(texts.Text(CoreTexts::AgreementExplanation));
+    return std::string(texts.Text(CoreTexts::CorrelatedAgreementExplained));
 }

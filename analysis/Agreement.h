@@ -56,7 +56,7 @@ double MeanZScore(double sampleMean, double count, double exactMean, double exac
 // has N + 1 entries, N >= 2.
 ChiSquare CorrelatedAgreement(const std::vector<std::uint64_t>& timeAt, int fleas);
 
-// A short explanation of CorrelatedAgreement's figure for a tooltip, in the
-// language of `texts`: what it compares, why it differs from a plain
-// chi-square and how to read its p-value.
+// A short German explanation of CorrelatedAgreement's figure for a tooltip:
+// what it compares, why it differs from a plain chi-square and how to read
+// its p-value.
 std::string ExplainCorrelatedAgreement(const TextTable& texts = TextTable::German());

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Csv.h"
 
+#include "common/CoreMessage.h"
+#include "common/CoreTexts.h"
+
 #include "simulation/FlohModell.h"
 #include "simulation/RandomGenerator.h"
 #include "analysis/Theory.h"
@@ -180,8 +183,8 @@ private:
 
 void CheckFleas(int fleas) {
     if (fleas < 2 || fleas > MaxFleas) {
-        throw std::invalid_argument("Die Flohzahl muss zwischen 2 und " + std::to_string(MaxFleas) +
-                                    " liegen, nicht bei " + std::to_string(fleas) + ".");
+        throw CoreErrorOf<std::invalid_argument>(
+            {CoreTexts::CsvFleas, {CoreMessage::Number(MaxFleas), CoreMessage::Number(fleas)}});
     }
 }
 
@@ -241,8 +244,7 @@ bool WriteEnsembleCsv(const CsvOutput& output, const EnsembleResult& result,
     CheckFleas(settings.fleas);
     const std::size_t rows = static_cast<std::size_t>(settings.jumps) + 1;
     if (result.cancelled || result.mean.size() != rows || result.variance.size() != rows) {
-        throw std::invalid_argument(
-            "Das Ensemble ist unvollständig und lässt sich nicht schreiben.");
+        throw CoreErrorOf<std::invalid_argument>(CoreMessage(CoreTexts::CsvIncomplete));
     }
 
     Sink sink(output);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Ensemble.h"
 
+#include "common/CoreMessage.h"
+#include "common/CoreTexts.h"
+
 #include "analysis/FleaDraws.h"
 #include "simulation/FlohModell.h"
 
@@ -216,14 +219,14 @@ private:
 
 void Check(const EnsembleSettings& s) {
     if (s.fleas < 2 || s.fleas > MaxFleas) {
-        throw std::invalid_argument("Ein Ensemble braucht 2 bis " + std::to_string(MaxFleas) +
-                                    " Flöhe, nicht " + std::to_string(s.fleas) + ".");
+        throw CoreErrorOf<std::invalid_argument>(
+            {CoreTexts::EnsembleFleas, {CoreMessage::Number(MaxFleas), CoreMessage::Number(s.fleas)}});
     }
     if (s.runs < 1) {
-        throw std::invalid_argument("Ein Ensemble braucht mindestens einen Lauf.");
+        throw CoreErrorOf<std::invalid_argument>(CoreMessage(CoreTexts::EnsembleNoRuns));
     }
     if (std::uint64_t{s.firstRun} + s.runs > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::invalid_argument("Die Läufe eines Ensembles reichen bis höchstens 4294967294.");
+        throw CoreErrorOf<std::invalid_argument>(CoreMessage(CoreTexts::EnsembleRunsEnd));
     }
 }
 

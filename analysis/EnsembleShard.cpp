@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/EnsembleShard.h"
 
+#include "common/CoreTexts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -21,7 +23,7 @@ void Append(std::string& text, std::uint64_t value) {
     text.append(digits, end);
 }
 
-std::string Quoted(const std::string& path) { return "„" + path + "“"; }
+CoreMessage Path(const std::string& path) { return CoreMessage::Verbatim(path); }
 
 // The whole numbers of a line after its keyword ("runs 0 256"), or nothing
 // when the keyword differs or a field is not a whole number.
@@ -52,7 +54,8 @@ class ShardFile {
 public:
     explicit ShardFile(const std::string& path) : path_(path), in_(path, std::ios::binary) {
         if (!in_) {
-            throw ShardError(Quoted(path) + " lässt sich nicht lesen: " + std::strerror(errno));
+            throw ShardError({CoreTexts::ShardUnreadable,
+                              {Path(path), CoreMessage::Verbatim(std::strerror(errno))}});
         }
     }
 
@@ -60,42 +63,42 @@ public:
     EnsembleSums ReadHead() {
         const auto magic = Fields(Line(), Magic);
         if (!magic || magic->size() != 1) {
-            throw Damaged("ist kein Teilergebnis von kormelauf --first-run");
+            throw Damaged(CoreTexts::ShardNotAShard);
         }
         if ((*magic)[0] != ShardFormat) {
-            throw ShardError(Quoted(path_) + " hat das Format " + std::to_string((*magic)[0]) +
-                             ", dieses Programm liest nur Format " + std::to_string(ShardFormat));
+            throw ShardError({CoreTexts::ShardOtherFormat,
+                              {Path(path_), CoreMessage::Number((*magic)[0]), CoreMessage::Number(ShardFormat)}});
         }
         EnsembleSums head;
         const std::uint64_t seed = One("seed");
         const std::uint64_t fleas = One("fleas");
         head.jumps = One("jumps");
         if (seed > std::numeric_limits<std::uint32_t>::max() || fleas < 2 || fleas > 1000) {
-            throw Damaged("ist beschädigt (Startwert oder Flohzahl außerhalb des Bereichs)");
+            throw Damaged(CoreTexts::ShardOutOfRange);
         }
         head.seed = static_cast<std::uint32_t>(seed);
         head.fleas = static_cast<int>(fleas);
         const auto runs = Fields(Line(), "runs");
         if (!runs || runs->size() != 2 || (*runs)[1] == 0 ||
             (*runs)[0] + (*runs)[1] > std::numeric_limits<std::uint32_t>::max()) {
-            throw Damaged("ist beschädigt (Zeile „runs“)");
+            throw Damaged(CoreTexts::ShardBadLine, "runs");
         }
         head.firstRun = (*runs)[0];
         head.runs = (*runs)[1];
         const auto final = Fields(Line(), "final");
         if (!final || final->size() != fleas + 1) {
-            throw Damaged("ist beschädigt (Zeile „final“)");
+            throw Damaged(CoreTexts::ShardBadLine, "final");
         }
         std::uint64_t counted = 0;
         for (const std::uint64_t c : *final) {
             counted += c;
         }
         if (counted != head.runs) {
-            throw Damaged("ist beschädigt (die Endverteilung zählt nicht alle Läufe)");
+            throw Damaged(CoreTexts::ShardFinalCounts);
         }
         head.finalCounts = *final;
         if (Line() != "sums") {
-            throw Damaged("ist beschädigt (Zeile „sums“ fehlt)");
+            throw Damaged(CoreTexts::ShardNoSums);
         }
         return head;
     }
@@ -111,13 +114,13 @@ public:
                                     ? std::from_chars(first.ptr + 1, end, square)
                                     : std::from_chars_result{first.ptr, std::errc::invalid_argument};
             if (second.ec != std::errc{} || second.ptr != end || line.empty() || line[0] == ' ') {
-                throw Damaged("ist beschädigt oder abgeschnitten");
+                throw Damaged(CoreTexts::ShardTruncated);
             }
             jump.left += left;
             jump.square += square;
         }
         if (Line() != "end") {
-            throw Damaged("ist beschädigt oder abgeschnitten (Zeile „end“ fehlt)");
+            throw Damaged(CoreTexts::ShardNoEnd);
         }
     }
 
@@ -132,21 +135,25 @@ private:
     std::uint64_t One(std::string_view keyword) {
         const auto values = Fields(Line(), keyword);
         if (!values || values->size() != 1) {
-            throw Damaged("ist beschädigt (Zeile „" + std::string(keyword) + "“)");
+            throw Damaged(CoreTexts::ShardBadLine, std::string(keyword));
         }
         return (*values)[0];
     }
 
-    ShardError Damaged(const std::string& what) const { return ShardError(Quoted(path_) + " " + what); }
+    // The file named in `text`, with the line's keyword where it names one.
+    ShardError Damaged(const char* text, std::string keyword = {}) const {
+        return ShardError({text, {Path(path_), CoreMessage::Verbatim(std::move(keyword))}});
+    }
 
     std::string path_;
     std::ifstream in_;
     std::string line_;
 };
 
-std::string Runs(std::uint64_t first, std::uint64_t end) {
-    return end - first == 1 ? "Lauf " + std::to_string(first)
-                            : "Läufe " + std::to_string(first) + " bis " + std::to_string(end - 1);
+CoreMessage Runs(std::uint64_t first, std::uint64_t end) {
+    return end - first == 1 ? CoreMessage(CoreTexts::OneRun, {CoreMessage::Number(first)})
+                            : CoreMessage(CoreTexts::RunsFromTo, {CoreMessage::Number(first),
+                                                                  CoreMessage::Number(end - 1)});
 }
 
 } // namespace
@@ -181,7 +188,7 @@ bool WriteShard(const CsvOutput& output, const EnsembleSums& sums) {
 
 EnsembleSums MergeShards(const std::vector<std::string>& paths) {
     if (paths.empty()) {
-        throw ShardError("keine Teilergebnisse angegeben");
+        throw ShardError(CoreMessage(CoreTexts::NoShards));
     }
     struct Head {
         EnsembleSums sums;
@@ -193,18 +200,19 @@ EnsembleSums MergeShards(const std::vector<std::string>& paths) {
         const EnsembleSums& a = heads.front().sums;
         const EnsembleSums& b = heads.back().sums;
         const auto differs = [&](const char* what, std::uint64_t x, std::uint64_t y) {
-            return ShardError(Quoted(path) + " passt nicht zu " + Quoted(*heads.front().path) + ": " +
-                              what + " " + std::to_string(y) + " statt " + std::to_string(x));
+            return ShardError({CoreTexts::ShardDiffers,
+                               {Path(path), Path(*heads.front().path), CoreMessage(what),
+                                CoreMessage::Number(y), CoreMessage::Number(x)}});
         };
         if (b.seed != a.seed) {
-            throw differs("Startwert", a.seed, b.seed);
+            throw differs(CoreTexts::Seed, a.seed, b.seed);
         }
         if (b.fleas != a.fleas) {
-            throw differs("Flohzahl", static_cast<std::uint64_t>(a.fleas),
+            throw differs(CoreTexts::Fleas, static_cast<std::uint64_t>(a.fleas),
                           static_cast<std::uint64_t>(b.fleas));
         }
         if (b.jumps != a.jumps) {
-            throw differs("Sprünge", a.jumps, b.jumps);
+            throw differs(CoreTexts::Jumps, a.jumps, b.jumps);
         }
     }
     std::sort(heads.begin(), heads.end(),
@@ -214,15 +222,14 @@ EnsembleSums MergeShards(const std::vector<std::string>& paths) {
     for (const Head& head : heads) {
         const std::uint64_t first = head.sums.firstRun;
         if (first < next) {
-            throw ShardError(Quoted(*head.path) + " (" + Runs(first, first + head.sums.runs) +
-                             ") überschneidet sich mit " + Quoted(*previous->path) + " (" +
-                             Runs(previous->sums.firstRun,
-                                  previous->sums.firstRun + previous->sums.runs) +
-                             ")");
+            throw ShardError({CoreTexts::ShardsOverlap,
+                              {Path(*head.path), Runs(first, first + head.sums.runs),
+                               Path(*previous->path),
+                               Runs(previous->sums.firstRun,
+                                    previous->sums.firstRun + previous->sums.runs)}});
         }
         if (first > next) {
-            throw ShardError("es fehlen die " + Runs(next, first) + " (vor " + Quoted(*head.path) +
-                             ")");
+            throw ShardError({CoreTexts::ShardsMissing, {Runs(next, first), Path(*head.path)}});
         }
         next = first + head.sums.runs;
         previous = &head;
@@ -239,7 +246,7 @@ EnsembleSums MergeShards(const std::vector<std::string>& paths) {
         ShardFile file(*head.path);
         const EnsembleSums again = file.ReadHead();
         if (again.firstRun != head.sums.firstRun || again.finalCounts != head.sums.finalCounts) {
-            throw ShardError(Quoted(*head.path) + " hat sich während des Lesens geändert");
+            throw ShardError({CoreTexts::ShardChanged, {Path(*head.path)}});
         }
         file.AddSums(merged.perJump);
         for (std::size_t k = 0; k < merged.finalCounts.size(); ++k) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/CoreMessage.h"
+
 #include "analysis/Csv.h"
 #include "analysis/Ensemble.h"
 
@@ -31,11 +33,11 @@ inline constexpr int ShardFormat = 1;
 bool WriteShard(const CsvOutput& output, const EnsembleSums& sums);
 
 // A shard that cannot be read, does not fit the others, or a set of shards
-// with runs missing or given twice; the message is one line in German and
-// names the file.
-class ShardError : public std::runtime_error {
+// with runs missing or given twice; the message is one line and names the
+// file, German to what(), in the reader's language by ErrorText.
+class ShardError : public CoreError {
 public:
-    using std::runtime_error::runtime_error;
+    using CoreError::CoreError;
 };
 
 // Reads the shard files and adds them up: they must share the seed, N and

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/RunRecord.h"
 
+#include "common/CoreMessage.h"
+#include "common/CoreTexts.h"
+
 #include "simulation/FlohModell.h"
 
 #include <algorithm>
@@ -82,8 +85,8 @@ MinMax Query(const std::vector<std::vector<MinMax>>& levels, std::size_t fan, st
     if (fleas == 0) {
         throw std::logic_error("Die Aufzeichnung hat noch keinen Lauf begonnen.");
     }
-    throw std::out_of_range("Die Aufzeichnung des Laufs erhielt " + std::to_string(left) +
-                            " Flöhe links, bei " + std::to_string(fleas) + " Flöhen.");
+    throw CoreErrorOf<std::out_of_range>(
+        {CoreTexts::RecordBadLeft, {CoreMessage::Number(left), CoreMessage::Number(fleas)}});
 }
 
 } // namespace
@@ -99,9 +102,8 @@ std::uint64_t RunRecord::BurnInFor(int fleas) {
 
 void RunRecord::Begin(int fleas, std::uint32_t seed) {
     if (fleas < 2 || fleas > MaxFleas) {
-        throw std::invalid_argument("Die Aufzeichnung eines Laufs braucht 2 bis " +
-                                    std::to_string(MaxFleas) + " Flöhe, nicht " +
-                                    std::to_string(fleas) + ".");
+        throw CoreErrorOf<std::invalid_argument>(
+            {CoreTexts::RecordFleas, {CoreMessage::Number(MaxFleas), CoreMessage::Number(fleas)}});
     }
     fleas_ = fleas;
     seed_ = seed;

@@ -60,7 +60,7 @@ std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t min,
 
 QString RangeMistake(const QString& option, const QString& value, std::uint64_t min,
                      std::uint64_t max) {
-    return QStringLiteral("--%1: „%2“ ist keine ganze Zahl von %3 bis %4")
+    return QCoreApplication::translate("CommandLine", "--%1: „%2“ ist keine ganze Zahl von %3 bis %4")
         .arg(option, value, QString::number(min), QString::number(max));
 }
 
@@ -78,7 +78,7 @@ QString ParserMistake(const QCommandLineParser& parser, const QStringList& argum
         return QStringLiteral("--") + name;
     };
     if (!parser.unknownOptionNames().isEmpty()) {
-        return QStringLiteral("unbekannte Option „%1“ (--help nennt alle)")
+        return QCoreApplication::translate("CommandLine", "unbekannte Option „%1“ (--help nennt alle)")
             .arg(typed(parser.unknownOptionNames().first()));
     }
     for (const QCommandLineOption& option : options) {
@@ -90,10 +90,10 @@ QString ParserMistake(const QCommandLineParser& parser, const QStringList& argum
                 continue;
             }
             if (option.valueName().isEmpty() && a.contains(QLatin1Char('='))) {
-                return QStringLiteral("%1 nimmt keinen Wert").arg(bare);
+                return QCoreApplication::translate("CommandLine", "%1 nimmt keinen Wert").arg(bare);
             }
             if (!option.valueName().isEmpty() && !a.contains(QLatin1Char('=')) && i + 1 == arguments.size()) {
-                return QStringLiteral("%1: der Wert %2 fehlt").arg(bare, option.valueName());
+                return QCoreApplication::translate("CommandLine", "%1: der Wert %2 fehlt").arg(bare, option.valueName());
             }
         }
     }
@@ -105,7 +105,7 @@ QString ParserMistake(const QCommandLineParser& parser, const QStringList& argum
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "Kormelauf zeigt das Ehrenfest-Modell: Zwei Hunde teilen sich 2 bis 1000 Flöhe;\n"
         "immer wieder springt ein zufällig gewählter Floh zum anderen Hund.\n"
         "Mit --simulate schreibt es Läufe als CSV, ohne Fenster.\n"
@@ -123,36 +123,36 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        QStringLiteral("Startwert S, 0 bis 4294967295: Jeder Lauf beginnt damit statt mit der Uhrzeit."),
+        QCoreApplication::translate("CommandLine", "Startwert S, 0 bis 4294967295: Jeder Lauf beginnt damit statt mit der Uhrzeit."),
         QStringLiteral("S"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
-        QStringLiteral("Schreibt einen Lauf (oder mit --runs viele) als CSV auf die Standardausgabe, ohne Fenster."));
+        QCoreApplication::translate("CommandLine", "Schreibt einen Lauf (oder mit --runs viele) als CSV auf die Standardausgabe, ohne Fenster."));
     const QCommandLineOption fleas(
         QStringLiteral("fleas"),
-        QStringLiteral("Anzahl Flöhe, 2 bis 1000 (20): im Fenster vorgegeben, mit --simulate gerechnet."),
+        QCoreApplication::translate("CommandLine", "Anzahl Flöhe, 2 bis 1000 (20): im Fenster vorgegeben, mit --simulate gerechnet."),
         QStringLiteral("N"));
     const QCommandLineOption jumps(
         QStringLiteral("jumps"),
-        QStringLiteral("Mit --simulate: Sprünge je Lauf, 0 bis 10000000000 für einen Lauf, "
+        QCoreApplication::translate("CommandLine", "Mit --simulate: Sprünge je Lauf, 0 bis 10000000000 für einen Lauf, "
                        "0 bis 10000000 im Ensemble (1000)."),
         QStringLiteral("T"));
     const QCommandLineOption runs(
         QStringLiteral("runs"),
-        QStringLiteral("Mit --simulate: Anzahl unabhängiger Läufe, 1 bis 1000000 (1); ab 2 ein Ensemble."),
+        QCoreApplication::translate("CommandLine", "Mit --simulate: Anzahl unabhängiger Läufe, 1 bis 1000000 (1); ab 2 ein Ensemble."),
         QStringLiteral("M"));
     const QCommandLineOption firstRun(
         QStringLiteral("first-run"),
-        QStringLiteral("Mit --simulate und --seed: rechnet nur die Läufe R bis R+M-1 des Ensembles, "
+        QCoreApplication::translate("CommandLine", "Mit --simulate und --seed: rechnet nur die Läufe R bis R+M-1 des Ensembles, "
                        "R von 0 bis 4294967294, und schreibt sie als Teilergebnis für --merge."),
         QStringLiteral("R"));
     const QCommandLineOption merge(
         QStringLiteral("merge"),
-        QStringLiteral("Fügt die Teilergebnisse DATEI … zusammen und schreibt die CSV des Ensembles, "
+        QCoreApplication::translate("CommandLine", "Fügt die Teilergebnisse DATEI … zusammen und schreibt die CSV des Ensembles, "
                        "Byte für Byte wie auf einem Rechner gerechnet."));
-    parser.addPositionalArgument(QStringLiteral("DATEI"),
-                                 QStringLiteral("Mit --merge: ein Teilergebnis von --first-run."),
-                                 QStringLiteral("[DATEI …]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "DATEI"),
+                                 QCoreApplication::translate("CommandLine", "Mit --merge: ein Teilergebnis von --first-run."),
+                                 QCoreApplication::translate("CommandLine", "[DATEI …]"));
     const QList<QCommandLineOption> ours{seed, simulate, fleas, jumps, runs, firstRun, merge};
     for (const auto& option : ours) {
         parser.addOption(option);
@@ -184,7 +184,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     for (const QString& name : parser.optionNames()) {
         if (parser.optionNames().count(name) > 1) {
-            return Mistake(QStringLiteral("--%1 ist mehr als einmal angegeben").arg(name));
+            return Mistake(QCoreApplication::translate("CommandLine", "--%1 ist mehr als einmal angegeben").arg(name));
         }
     }
 
@@ -193,20 +193,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(merge)) {
         for (const auto& option : {seed, simulate, fleas, jumps, runs, firstRun}) {
             if (parser.isSet(option)) {
-                return Mistake(QStringLiteral("--%1 gilt nicht mit --merge: Startwert und Größen "
+                return Mistake(QCoreApplication::translate("CommandLine", "--%1 gilt nicht mit --merge: Startwert und Größen "
                                               "stehen in den Teilergebnissen")
                                    .arg(option.names().first()));
             }
         }
         if (parser.positionalArguments().isEmpty()) {
-            return Mistake(QStringLiteral("--merge braucht mindestens ein Teilergebnis"));
+            return Mistake(QCoreApplication::translate("CommandLine", "--merge braucht mindestens ein Teilergebnis"));
         }
         result.action = CommandLine::Action::Merge;
         result.shards = parser.positionalArguments();
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Mistake(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().first()));
+        return Mistake(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“").arg(parser.positionalArguments().first()));
     }
     if (parser.isSet(seed)) {
         const auto value = WholeNumber(parser.value(seed), 0, std::numeric_limits<std::uint32_t>::max());
@@ -226,7 +226,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.isSet(simulate)) {
         for (const auto& option : {jumps, runs, firstRun}) {
             if (parser.isSet(option)) {
-                return Mistake(QStringLiteral("--%1 gilt nur mit --simulate").arg(option.names().first()));
+                return Mistake(QCoreApplication::translate("CommandLine", "--%1 gilt nur mit --simulate").arg(option.names().first()));
             }
         }
         return result;
@@ -242,7 +242,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(firstRun)) {
         if (!result.seed) {
-            return Mistake(QStringLiteral("--first-run braucht --seed: alle Teile eines Ensembles "
+            return Mistake(QCoreApplication::translate("CommandLine", "--first-run braucht --seed: alle Teile eines Ensembles "
                                           "haben denselben Startwert"));
         }
         const std::uint64_t max = std::uint64_t{MaxFirstRun} + 1 - result.runs;

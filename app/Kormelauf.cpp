@@ -18,12 +18,8 @@
 
 namespace {
 
-int OpenWindow(int argc, char* argv[], const CommandLine& options) {
-    const PlatformChoice choice = ChoosePlatform(options.platform);
-    if (!choice.problem.empty()) {
-        std::fprintf(stderr, "%s\n", choice.problem.c_str());
-        return 1;
-    }
+int OpenWindow(int argc, char* argv[], const PlatformChoice& choice, Language language,
+               const CommandLine& options) {
     // Hand Qt the platform as if it had been given on the command line, so
     // that programs started from the window inherit no setting of ours.
     QByteArray platformOption = "-platform", platform = choice.platform;
@@ -40,8 +36,8 @@ int OpenWindow(int argc, char* argv[], const CommandLine& options) {
     int count = static_cast<int>(arguments.size()) - 1;
 
     QApplication app(count, arguments.data());
-    QTranslator translator;
-    InstallGermanQtTexts(app, translator);
+    Translators translators;
+    InstallLanguage(app, language, translators);
     KeepLeftToRight();
 
     std::unique_ptr<TForm1> form;
@@ -72,34 +68,40 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KORMELAUF_APP_ID));
 
     // The command line first, without a display: --help, --version and
-    // --simulate need none.
+    // --simulate need none. Their texts, and the core's, in the user's language.
     CommandLine options;
+    PlatformChoice choice;
+    Language language = Language::German;
     {
         QCoreApplication core(argc, argv);
-        QTranslator translator;
-        InstallGermanQtTexts(core, translator);
+        Translators translators;
+        language = InstallUsersLanguage(core, translators);
         options = ParseCommandLine(QCoreApplication::arguments());
-    }
-    switch (options.action) {
-    case CommandLine::Action::Exit:
-        if (!options.error.isEmpty()) {
-            std::fprintf(stderr, "kormelauf: %s\n", options.error.toLocal8Bit().constData());
+        switch (options.action) {
+        case CommandLine::Action::Exit:
+            if (!options.error.isEmpty()) {
+                std::fprintf(stderr, "kormelauf: %s\n", options.error.toLocal8Bit().constData());
+                return options.exitCode;
+            }
+            // Help or version into a full disk is an error too.
+            if (std::fputs(options.output.toLocal8Bit().constData(), stdout) < 0 ||
+                std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "kormelauf: %s\n", OutputFailure(errno).toLocal8Bit().constData());
+                return 1;
+            }
             return options.exitCode;
+        case CommandLine::Action::Simulate:
+            return Simulate(options, stdout, stderr);
+        case CommandLine::Action::Merge:
+            return Merge(options, stdout, stderr);
+        case CommandLine::Action::OpenWindow:
+            break;
         }
-        // Help or version into a full disk is an error too.
-        if (std::fputs(options.output.toLocal8Bit().constData(), stdout) < 0 ||
-            std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "kormelauf: die Ausgabe lässt sich nicht schreiben: %s\n",
-                         std::strerror(errno));
+        choice = ChoosePlatform(options.platform);
+        if (!choice.problem.empty()) {
+            std::fprintf(stderr, "%s\n", choice.problem.c_str());
             return 1;
         }
-        return options.exitCode;
-    case CommandLine::Action::Simulate:
-        return Simulate(options, stdout, stderr);
-    case CommandLine::Action::Merge:
-        return Merge(options, stdout, stderr);
-    case CommandLine::Action::OpenWindow:
-        break;
     }
-    return OpenWindow(argc, argv, options);
+    return OpenWindow(argc, argv, choice, language, options);
 }

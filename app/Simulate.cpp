@@ -5,7 +5,10 @@
 #include "analysis/Ensemble.h"
 #include "analysis/EnsembleShard.h"
 #include "app/CommandLine.h"
+#include "controls/CoreTextTable.h"
 #include "simulation/RandomGenerator.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -98,8 +101,13 @@ public:
         }
         lastShown_ = now;
         const double rate = jumps_ * fraction / elapsed;
-        std::fprintf(err_, "\rkormelauf: %3.0f %% fertig, %.0f Mio. Sprünge/s, noch %s\033[K",
-                     std::floor(100 * fraction), rate / 1e6, Duration(left).c_str());
+        char done[8], millions[32];
+        std::snprintf(done, sizeof done, "%3.0f", std::floor(100 * fraction));
+        std::snprintf(millions, sizeof millions, "%.0f", rate / 1e6);
+        const QString line =
+            QCoreApplication::translate("Simulate", "%1 % fertig, %2 Mio. Sprünge/s, noch %3")
+                .arg(QLatin1String(done), QLatin1String(millions), QString::fromStdString(Duration(left)));
+        std::fprintf(err_, "\rkormelauf: %s\033[K", line.toLocal8Bit().constData());
         std::fflush(err_);
         shown_ = true;
     }
@@ -192,12 +200,16 @@ int Finish(bool written, const Output& output, bool whole, std::FILE* err) {
     if (StopOnSignal::Requested()) {
         return StopOnSignal::ExitCode();
     }
-    std::fprintf(err, "kormelauf: die Ausgabe lässt sich nicht schreiben: %s\n",
-                 std::strerror(output.Error()));
+    std::fprintf(err, "kormelauf: %s\n", OutputFailure(output.Error()).toLocal8Bit().constData());
     return 1;
 }
 
 } // namespace
+
+QString OutputFailure(int error) {
+    return QCoreApplication::translate("Simulate", "die Ausgabe lässt sich nicht schreiben: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
 
 int Simulate(const CommandLine& options, std::FILE* out, std::FILE* err) {
     // A reader that goes away (`| head`) is no error: the write fails with
@@ -213,8 +225,10 @@ int Simulate(const CommandLine& options, std::FILE* out, std::FILE* err) {
         RandomGenerator clock;
         clock.SeedFromClock(); // as the window takes it at Start
         seed = clock.seed;
-        std::fprintf(err, "kormelauf: Startwert %u; %s mit --seed %u\n", seed,
-                     ensemble ? "dasselbe Ensemble" : "derselbe Lauf", seed);
+        const QString line =
+            ensemble ? QCoreApplication::translate("Simulate", "Startwert %1; dasselbe Ensemble mit --seed %1")
+                     : QCoreApplication::translate("Simulate", "Startwert %1; derselbe Lauf mit --seed %1");
+        std::fprintf(err, "kormelauf: %s\n", line.arg(seed).toLocal8Bit().constData());
         std::fflush(err);
     }
     const int fleas = options.fleas.value_or(DefaultFleas);
@@ -265,7 +279,7 @@ int Merge(const CommandLine& options, std::FILE* out, std::FILE* err) {
     try {
         sums = MergeShards(paths);
     } catch (const ShardError& e) {
-        std::fprintf(err, "kormelauf: --merge: %s\n", e.what());
+        std::fprintf(err, "kormelauf: --merge: %s\n", ErrorText(e, CoreTextTable()).c_str());
         return 2;
     }
     const StopOnSignal stop;

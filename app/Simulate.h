@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <cstdio>
 
 struct CommandLine;
@@ -19,3 +21,7 @@ int Simulate(const CommandLine& options, std::FILE* out, std::FILE* err);
 // byte what one `--simulate --runs M` writes. Exit codes as Simulate's, and
 // 2 with one line on `err` for shards that cannot be read or do not fit.
 int Merge(const CommandLine& options, std::FILE* out, std::FILE* err);
+
+// "die Ausgabe lässt sich nicht schreiben: " and the system's reason for
+// `error`, an errno value, in the user's language.
+QString OutputFailure(int error);

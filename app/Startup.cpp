@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "translations/Catalogue.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -66,6 +68,46 @@ void InstallGermanQtTexts(QCoreApplication& app, QTranslator& translator) {
     }
 }
 
+Language ChooseLanguage(const QStringList& uiLanguages) {
+    for (const QString& entry : uiLanguages) {
+        // "en", "en-GB", "en_GB.UTF-8", "de-Latn-DE": the language is the first part.
+        const QString language = entry.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('.'), 0, 0)
+                                     .toLower();
+        if (language == QLatin1String("de")) {
+            return Language::German;
+        }
+        if (language == QLatin1String("en")) {
+            return Language::English;
+        }
+    }
+    return Language::German;
+}
+
+void InstallLanguage(QCoreApplication& app, Language language, Translators& translators) {
+    QCoreApplication::removeTranslator(&translators.program);
+    QCoreApplication::removeTranslator(&translators.qt);
+    if (language == Language::German) {
+        InstallGermanQtTexts(app, translators.qt);
+        return;
+    }
+    if (LoadCatalogue(translators.program, QStringLiteral("en"))) {
+        app.installTranslator(&translators.program);
+    }
+    // Qt speaks English without a catalogue. A point, and no group separator
+    // that a reader could take for one.
+    QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(numbers);
+}
+
+Language InstallUsersLanguage(QCoreApplication& app, Translators& translators) {
+    const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+    InstallLanguage(app, language, translators);
+    return language;
+}
+
 PlatformChoice ChoosePlatform(const QString& named) {
     const QByteArray asked = !named.isEmpty() ? named.toUtf8() : qgetenv("QT_QPA_PLATFORM");
     if (!asked.isEmpty()) {
@@ -81,7 +123,10 @@ PlatformChoice ChoosePlatform(const QString& named) {
             }
         }
         if (onlyDisplays && !reachable) {
-            return {{}, "kormelauf: keine Anzeige erreichbar für die Plattform " + asked.toStdString()};
+            return {{}, "kormelauf: " +
+                            QCoreApplication::translate("Startup", "keine Anzeige erreichbar für die Plattform %1")
+                                .arg(QString::fromUtf8(asked))
+                                .toStdString()};
         }
         return {};
     }
@@ -92,9 +137,11 @@ PlatformChoice ChoosePlatform(const QString& named) {
         return {"wayland", {}};
     }
     const char* display = std::getenv("DISPLAY");
-    return {{}, std::string("kormelauf: keine Anzeige erreichbar (") +
-                    (display ? std::string("DISPLAY ") + display : "DISPLAY nicht gesetzt") +
-                    ", kein Wayland-Compositor)"};
+    const QString problem =
+        display ? QCoreApplication::translate("Startup", "keine Anzeige erreichbar (DISPLAY %1, kein Wayland-Compositor)")
+                      .arg(QString::fromLocal8Bit(display))
+                : QCoreApplication::translate("Startup", "keine Anzeige erreichbar (DISPLAY nicht gesetzt, kein Wayland-Compositor)");
+    return {{}, "kormelauf: " + problem.toStdString()};
 }
 
 void KeepLeftToRight() {

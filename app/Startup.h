@@ -3,16 +3,40 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
 
 #include <string>
 
 class QCoreApplication;
-class QTranslator;
 
 // Qt's own texts (context menus, standard buttons, the command line's
 // messages) in German, like every other text of the program; `translator`
 // must outlive its use.
 void InstallGermanQtTexts(QCoreApplication& app, QTranslator& translator);
+
+// The languages the program speaks: German, its source, and English.
+enum class Language { German, English };
+
+// The language of the texts for a user who prefers `uiLanguages`, in order
+// (QLocale::system().uiLanguages(): from LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG): the first of them that is German or English. C, POSIX, none, or only
+// other languages: German.
+Language ChooseLanguage(const QStringList& uiLanguages);
+
+// The catalogues a language needs, alive as long as they are installed.
+struct Translators {
+    QTranslator program; // the program's own texts
+    QTranslator qt;      // Qt's: standard buttons, context menus, the parser's help
+};
+
+// Installs `language`'s catalogues into `app`: the program's, and Qt's own in
+// German. Numbers follow the language of the texts: in English with a point,
+// in German with the separator of the user's regional settings.
+void InstallLanguage(QCoreApplication& app, Language language, Translators& translators);
+
+// The language the user's preferences choose, installed.
+Language InstallUsersLanguage(QCoreApplication& app, Translators& translators);
 
 // The window is designed left to right: neither Qt's -reverse nor a
 // right-to-left language mirrors it. Call after the QApplication is made.

@@ -29,10 +29,10 @@ std::string CoreMessage::Text(const TextTable& texts) const {
 }
 
 CoreError::CoreError(CoreMessage message)
-    : std::runtime_error(message.Text()), message_(std::move(message)) {}
+    : std::runtime_error(message.Text()), WordedWhereShown(std::move(message)) {}
 
 std::string ErrorText(const std::exception& error, const TextTable& texts) {
-    if (const auto* core = dynamic_cast<const CoreError*>(&error)) {
+    if (const auto* core = dynamic_cast<const WordedWhereShown*>(&error)) {
         return core->Text(texts);
     }
     return error.what();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A message of the core, kept as a text of common/CoreTexts.h and its
@@ -40,11 +41,12 @@ private:
     std::vector<CoreMessage> arguments_;
 };
 
-// An error of the core that a user reads: what() is the German message; where
-// the error is shown, Message() gives it in the reader's language.
-class CoreError : public std::runtime_error {
+// What every error of the core that a user reads carries: its message, to
+// be worded where the error is shown.
+class WordedWhereShown {
 public:
-    explicit CoreError(CoreMessage message);
+    explicit WordedWhereShown(CoreMessage message) : message_(std::move(message)) {}
+    virtual ~WordedWhereShown() = default;
 
     const CoreMessage& Message() const { return message_; }
     std::string Text(const TextTable& texts) const { return message_.Text(texts); }
@@ -53,6 +55,22 @@ private:
     CoreMessage message_;
 };
 
-// The message of `error` for a reader of `texts`: a CoreError's in that
+// An error of the core that a user reads: what() is the German message; where
+// the error is shown, Text() gives it in the reader's language.
+class CoreError : public std::runtime_error, public WordedWhereShown {
+public:
+    explicit CoreError(CoreMessage message);
+};
+
+// The same for an error that keeps its standard type (std::invalid_argument,
+// std::out_of_range), for those who catch it by that type.
+template <typename Standard>
+class CoreErrorOf : public Standard, public WordedWhereShown {
+public:
+    explicit CoreErrorOf(CoreMessage message)
+        : Standard(message.Text()), WordedWhereShown(std::move(message)) {}
+};
+
+// The message of `error` for a reader of `texts`: a core error's in that
 // language, any other exception's what() as it is.
 std::string ErrorText(const std::exception& error, const TextTable& texts);

@@ -29,25 +29,70 @@ inline constexpr const char* JumpCountEmpty = QT_TRANSLATE_NOOP("Core", "Anzahl 
 //: %1 the text typed in as the number of fleas.
 inline constexpr const char* NotAnInteger = QT_TRANSLATE_NOOP("Core", "'%1' ist kein gültiger Integerwert");
 
-// The explanation of the agreement figure (analysis/Agreement), the
-// tooltip of the analysis window's agreement with the binomial law.
-//: What the figure compares, why it differs from a plain chi-square test
-//: and how to read its p-value.
-inline constexpr const char* AgreementExplanation =
-    QT_TRANSLATE_NOOP("Core", "Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder "
-                              "Aufteilung der Flöhe war, mit der Binomialverteilung. Weil bei "
-                              "jedem Sprung nur ein Floh den Hund wechselt, hängen "
-                              "aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher "
-                              "Chi-Quadrat-Test übersieht das und meldet viel zu oft eine "
-                              "Abweichung, diese Prüfung rechnet es mit ein. Ein p-Wert unter 5 % "
-                              "kommt bei einem Lauf, der der Theorie folgt, nur etwa bei jedem "
-                              "zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge hat als "
-                              "Flöhe.");
+// The shards of an ensemble that --merge reads (analysis/EnsembleShard); %1
+// is always the file's name.
+//: %2 the system's reason.
+inline constexpr const char* ShardUnreadable = QT_TRANSLATE_NOOP("Core", "„%1“ lässt sich nicht lesen: %2");
+inline constexpr const char* ShardNotAShard = QT_TRANSLATE_NOOP("Core", "„%1“ ist kein Teilergebnis von kormelauf --first-run");
+//: %2 the file's format, %3 the one this program reads.
+inline constexpr const char* ShardOtherFormat = QT_TRANSLATE_NOOP("Core", "„%1“ hat das Format %2, dieses Programm liest nur Format %3");
+inline constexpr const char* ShardOutOfRange = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt (Startwert oder Flohzahl außerhalb des Bereichs)");
+//: %2 the line's keyword in the file, such as "runs".
+inline constexpr const char* ShardBadLine = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt (Zeile „%2“)");
+inline constexpr const char* ShardFinalCounts = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt (die Endverteilung zählt nicht alle Läufe)");
+inline constexpr const char* ShardNoSums = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt (Zeile „sums“ fehlt)");
+inline constexpr const char* ShardTruncated = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt oder abgeschnitten");
+inline constexpr const char* ShardNoEnd = QT_TRANSLATE_NOOP("Core", "„%1“ ist beschädigt oder abgeschnitten (Zeile „end“ fehlt)");
+inline constexpr const char* NoShards = QT_TRANSLATE_NOOP("Core", "keine Teilergebnisse angegeben");
+//: %1 and %2 two files; %3 what differs (seed, number of fleas, jumps); %4 the value in %1, %5 the one in %2.
+inline constexpr const char* ShardDiffers = QT_TRANSLATE_NOOP("Core", "„%1“ passt nicht zu „%2“: %3 %4 statt %5");
+inline constexpr const char* Seed = QT_TRANSLATE_NOOP("Core", "Startwert");
+inline constexpr const char* Fleas = QT_TRANSLATE_NOOP("Core", "Flohzahl");
+inline constexpr const char* Jumps = QT_TRANSLATE_NOOP("Core", "Sprünge");
+//: One run of an ensemble, by its number.
+inline constexpr const char* OneRun = QT_TRANSLATE_NOOP("Core", "Lauf %1");
+//: The runs %1 to %2 of an ensemble.
+inline constexpr const char* RunsFromTo = QT_TRANSLATE_NOOP("Core", "Läufe %1 bis %2");
+//: %1 and %3 two files, %2 and %4 their runs ("Läufe 0 bis 9").
+inline constexpr const char* ShardsOverlap = QT_TRANSLATE_NOOP("Core", "„%1“ (%2) überschneidet sich mit „%3“ (%4)");
+//: %1 the runs no file holds ("Läufe 3 bis 5"), %2 the file after them.
+inline constexpr const char* ShardsMissing = QT_TRANSLATE_NOOP("Core", "es fehlen die %1 (vor „%2“)");
+inline constexpr const char* ShardChanged = QT_TRANSLATE_NOOP("Core", "„%1“ hat sich während des Lesens geändert");
+
+// Ensembles, the record of a run and CSV (analysis/).
+//: %1 the largest number of fleas, %2 the number asked for.
+inline constexpr const char* EnsembleFleas = QT_TRANSLATE_NOOP("Core", "Ein Ensemble braucht 2 bis %1 Flöhe, nicht %2.");
+inline constexpr const char* EnsembleNoRuns = QT_TRANSLATE_NOOP("Core", "Ein Ensemble braucht mindestens einen Lauf.");
+inline constexpr const char* EnsembleRunsEnd = QT_TRANSLATE_NOOP("Core", "Die Läufe eines Ensembles reichen bis höchstens 4294967294.");
+//: %1 the largest number of fleas, %2 the number asked for.
+inline constexpr const char* RecordFleas = QT_TRANSLATE_NOOP("Core", "Die Aufzeichnung eines Laufs braucht 2 bis %1 Flöhe, nicht %2.");
+//: %1 fleas on the left, of %2 fleas in all.
+inline constexpr const char* RecordBadLeft = QT_TRANSLATE_NOOP("Core", "Die Aufzeichnung des Laufs erhielt %1 Flöhe links, bei %2 Flöhen.");
+//: %1 the largest number of fleas, %2 the number asked for.
+inline constexpr const char* CsvFleas = QT_TRANSLATE_NOOP("Core", "Die Flohzahl muss zwischen 2 und %1 liegen, nicht bei %2.");
+inline constexpr const char* CsvIncomplete = QT_TRANSLATE_NOOP("Core", "Das Ensemble ist unvollständig und lässt sich nicht schreiben.");
+
+// The agreement of a run with the theory (analysis/Agreement).
+//: The explanation of the correlated chi-square test shown beside its p-value.
+inline constexpr const char* CorrelatedAgreementExplained = QT_TRANSLATE_NOOP("Core",
+    "Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder Aufteilung der Flöhe war, "
+    "mit der Binomialverteilung. Weil bei jedem Sprung nur ein Floh den Hund wechselt, "
+    "hängen aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher "
+    "Chi-Quadrat-Test übersieht das und meldet viel zu oft eine Abweichung, diese Prüfung "
+    "rechnet es mit ein. Ein p-Wert unter 5 % kommt bei einem Lauf, der der Theorie "
+    "folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge "
+    "hat als Flöhe.");
 
 // Every text above, for a table to be filled from a catalogue.
 inline constexpr const char* All[] = {
     LeftCount, RightCount, MaxLeft, MaxLeftEmpty, JumpCount, JumpCountEmpty,
-    NotAnInteger, AgreementExplanation,
+    NotAnInteger,
+    ShardUnreadable, ShardNotAShard, ShardOtherFormat, ShardOutOfRange, ShardBadLine,
+    ShardFinalCounts, ShardNoSums, ShardTruncated, ShardNoEnd, NoShards, ShardDiffers, Seed,
+    Fleas, Jumps, OneRun, RunsFromTo, ShardsOverlap, ShardsMissing, ShardChanged,
+    EnsembleFleas, EnsembleNoRuns, EnsembleRunsEnd, RecordFleas, RecordBadLeft, CsvFleas,
+    CsvIncomplete,
+    CorrelatedAgreementExplained,
 };
 
 } // namespace CoreTexts

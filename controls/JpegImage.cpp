@@ -2,6 +2,7 @@
 #include "controls/JpegImage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <stdexcept>
@@ -9,8 +10,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* reason) {
-    throw std::runtime_error(std::string("JPEG-Bild nicht lesbar: ") + reason);
+[[noreturn]] void Fail(const QString& reason) {
+    throw std::runtime_error(
+        QCoreApplication::translate("JpegImage", "JPEG-Bild nicht lesbar: %1").arg(reason).toStdString());
 }
 
 const QByteArray StartOfImage("\xFF\xD8", 2);
@@ -20,10 +22,10 @@ const QByteArray EndOfImage("\xFF\xD9", 2);
 
 QImage ReadJpeg(const QByteArray& data) {
     if (!QImageReader::supportedImageFormats().contains("jpeg")) {
-        Fail("Qt fehlt das Bildformat-Modul für JPEG");
+        Fail(QCoreApplication::translate("JpegImage", "Qt fehlt das Bildformat-Modul für JPEG"));
     }
     if (!data.startsWith(StartOfImage)) {
-        Fail("keine JPEG-Daten");
+        Fail(QCoreApplication::translate("JpegImage", "keine JPEG-Daten"));
     }
     QBuffer buffer;
     buffer.setData(data);
@@ -31,7 +33,8 @@ QImage ReadJpeg(const QByteArray& data) {
     QImageReader reader(&buffer, "jpeg");
     const QImage image = reader.read();
     if (image.isNull()) {
-        Fail(data.endsWith(EndOfImage) ? "ungültige Bilddaten" : "Bilddaten unvollständig");
+        Fail(data.endsWith(EndOfImage) ? QCoreApplication::translate("JpegImage", "ungültige Bilddaten")
+                                        : QCoreApplication::translate("JpegImage", "Bilddaten unvollständig"));
     }
     // libjpeg stops reading at the end-of-image marker, and Qt's reader
     // gives back to the buffer what it read ahead: the picture ended where
@@ -39,10 +42,10 @@ QImage ReadJpeg(const QByteArray& data) {
     const qint64 end = buffer.pos();
     if (end < EndOfImage.size() ||
         data.mid(end - EndOfImage.size(), EndOfImage.size()) != EndOfImage) {
-        Fail("Bilddaten unvollständig");
+        Fail(QCoreApplication::translate("JpegImage", "Bilddaten unvollständig"));
     }
     if (end != data.size()) {
-        Fail("Bildende vor dem Ende der Daten");
+        Fail(QCoreApplication::translate("JpegImage", "Bildende vor dem Ende der Daten"));
     }
     return image;
 }

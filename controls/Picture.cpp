@@ -19,7 +19,7 @@ Picture::~Picture() = default;
 void Picture::setSvg(const QByteArray& svgData) {
     auto svg = std::make_unique<QSvgRenderer>();
     if (!svg->load(svgData)) {
-        throw std::runtime_error("SVG-Bild nicht lesbar");
+        throw std::runtime_error(tr("SVG-Bild nicht lesbar").toStdString());
     }
     svg_ = std::move(svg);
     image_ = QImage();

@@ -70,7 +70,7 @@ void Timer::start() {
     if (fd_ < 0) {
         const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (fd < 0) {
-            throw std::runtime_error("Nicht genügend Timer verfügbar");
+            throw std::runtime_error(tr("Nicht genügend Timer verfügbar").toStdString());
         }
         fd_ = fd;
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
@@ -96,7 +96,7 @@ void Timer::arm() {
     if (::timerfd_settime(fd_, 0, &schedule, nullptr) != 0) {
         release();
         if (enabled_) {
-            throw std::runtime_error("Nicht genügend Timer verfügbar");
+            throw std::runtime_error(tr("Nicht genügend Timer verfügbar").toStdString());
         }
     }
 }

@@ -187,8 +187,8 @@
     <name>Core</name>
     <message>
         <source>Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder Aufteilung der Flöhe war, mit der Binomialverteilung. Weil bei jedem Sprung nur ein Floh den Hund wechselt, hängen aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher Chi-Quadrat-Test übersieht das und meldet viel zu oft eine Abweichung, diese Prüfung rechnet es mit ein. Ein p-Wert unter 5 % kommt bei einem Lauf, der der Theorie folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge hat als Flöhe.</source>
-        <extracomment>What the figure compares, why it differs from a plain chi-square test and how to read its p-value.</extracomment>
-        <translation>The figure compares how long this one run spent at each split of the fleas with the binomial distribution. As only one flea changes dogs at each jump, successive splits depend on one another; a plain chi-squared test overlooks this and reports a deviation far too often, this test takes it into account. A p-value below 5% comes up for a run that follows the theory only about once in twenty runs, provided the run has many more jumps than fleas.</translation>
+        <extracomment>The explanation of the correlated chi-square test shown beside its p-value.</extracomment>
+        <translation>The figure compares how long this one run spent at each split of the fleas with the binomial distribution. Since only one flea changes dogs at each jump, successive splits depend on each other; an ordinary chi-square test overlooks that and reports a deviation far too often, this test takes it into account. A p-value below 5 % occurs for a run that follows the theory only in about one run in twenty, provided the run has many more jumps than fleas.</translation>
     </message>
 </context>
 <context>

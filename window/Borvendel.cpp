@@ -15,6 +15,7 @@
 #include "controls/TrackBar.h"
 
 #include "common/CountText.h"
+#include "controls/CoreTextTable.h"
 #include "simulation/FlohModell.h"
 #include "simulation/Readouts.h"
 #include "analysis/RunRecord.h"
@@ -41,7 +42,7 @@ namespace {
 QByteArray Resource(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("Bild fehlt: " + name.toStdString());
+        throw std::runtime_error(TForm1::tr("Bild fehlt: %1").arg(name).toStdString());
     }
     return file.readAll();
 }
@@ -75,7 +76,8 @@ constexpr QMargins DesignedFrameMargins{8, 31, 8, 8};
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), record_(std::make_unique<RunRecord>()) {
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), record_(std::make_unique<RunRecord>()),
+      texts_(CoreTextTable()) {
     ui_->setupUi(this);
     ClientArea = ui_->ClientArea;
     Panel4 = ui_->Panel4;
@@ -133,7 +135,7 @@ TForm1::TForm1(QWidget* parent)
 
     // Right click anywhere outside the two text boxes (which keep their own
     // menus), or F2: the analysis of the run.
-    auto* analyse = new QAction(QStringLiteral("Analyse…"), this);
+    auto* analyse = new QAction(tr("Analyse…"), this);
     analyse->setObjectName(QStringLiteral("Analyse"));
     analyse->setShortcut(Qt::Key_F2);
     connect(analyse, &QAction::triggered, this, &TForm1::analysisRequested);
@@ -167,7 +169,7 @@ void TForm1::StartClick() {
     const std::string utf8 = text.toStdString();
     const std::optional<std::int32_t> number = TextToInt(utf8);
     if (!number) {
-        throw std::runtime_error(NotAnIntegerMessage(utf8));
+        throw std::runtime_error(NotAnIntegerMessage(utf8, texts_));
     }
     const std::int32_t count = std::clamp(*number, 2, MaxFleas);
     if (count != *number) {
@@ -193,7 +195,7 @@ void TForm1::StopButtonClick() {
 }
 
 void TForm1::refreshClick() {
-    apply(RefreshReadouts());
+    apply(RefreshReadouts(texts_));
     Tempo->setPosition(10);
     ClearTrace(V->canvas());
     ResetTrace(Modell.Verlauf);
@@ -209,7 +211,7 @@ void TForm1::TempoChange() {
 void TForm1::SprungTimerTimer() {
     const JumpResult jump = Modell.Jump();
     record_->Add(jump.left);
-    apply(JumpReadouts(Modell, jump, decimalSeparator_));
+    apply(JumpReadouts(Modell, jump, decimalSeparator_, texts_));
     PushTrace(Modell.Verlauf, jump.percent);
     // The curve's points, drawn on the raster now and, on a scaled screen,
     // by the picture when it paints.
@@ -252,8 +254,8 @@ void TForm1::describePace() {
     // The slider's position is no time: a screen reader hears the pace it gives.
     const int interval = SprungTimer->interval();
     Tempo->setAccessibleDescription(interval == 1
-                                        ? QStringLiteral("1 Millisekunde je Sprung")
-                                        : QStringLiteral("%1 Millisekunden je Sprung").arg(interval));
+                                        ? tr("1 Millisekunde je Sprung")
+                                        : tr("%1 Millisekunden je Sprung").arg(interval));
 }
 
 void TForm1::readDecimalSeparator() {

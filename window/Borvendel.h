@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/TextTable.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -115,4 +117,5 @@ private:
     std::optional<std::uint32_t> replaySeed_;
     std::unique_ptr<RunRecord> record_;
     std::string decimalSeparator_ = ".";
+    TextTable texts_; // the core's texts in the language of the installed translators
 };

@@ -104,7 +104,7 @@ TEST(CoreTexts, AllListsEveryMarkedText) {
     read << header.rdbuf();
     const std::string text = read.str();
     std::size_t marked = 0;
-    const std::string mark = "QT_TRANSLATE_NOOP(\"Core\", ";
+    const std::string mark = "QT_TRANSLATE_NOOP(\"Core\",";
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
         ++marked;
     }
