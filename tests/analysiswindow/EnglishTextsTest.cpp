@@ -172,6 +172,24 @@ TEST(EnglishNumbers, CountsUnitsAndTestsReadAsEnglish) {
     QLocale::setDefault(QLocale::c());
 }
 
+// The ensemble's spin boxes write and read their numbers as English texts
+// do, whatever the regional settings.
+TEST(EnglishNumbers, SpinBoxesWriteAndReadThemWithoutGrouping) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.isInstalled());
+    EnsembleTab tab;
+    auto* runs = tab.findChild<QSpinBox*>(QStringLiteral("Runs"));
+    ASSERT_NE(runs, nullptr);
+    runs->setValue(100000);
+    EXPECT_EQ(runs->text(), QStringLiteral("100000 runs"));
+    runs->selectAll();
+    QTest::keyClicks(runs, QStringLiteral("12500"));
+    EXPECT_EQ(runs->value(), 12500);
+    EXPECT_EQ(runs->text(), QStringLiteral("12500 runs"));
+    QLocale::setDefault(QLocale::c());
+}
+
 // The German of the catalogue, to be found in a text: each source that
 // English writes otherwise, its placeholders standing for anything. A text
 // the catalogue does not translate (the tab "Ensemble", "N:") is no sign of
