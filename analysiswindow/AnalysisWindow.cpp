@@ -45,10 +45,9 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     : QWidget(parent, Qt::Window), record_(record), pace_(std::move(pace)), tabs_(new QTabWidget),
       history_(new HistoryTab(record)), distribution_(new DistributionTab(record)),
       entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)),
-      ensemble_(new EnsembleTab),
-      saveCsv_(new QPushButton(QStringLiteral("Lauf als CSV speichern…"))) {
+      ensemble_(new EnsembleTab), saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
     setObjectName(QStringLiteral("Analyse"));
-    setWindowTitle(QStringLiteral("Kormelauf – Analyse"));
+    setWindowTitle(tr("Kormelauf – Analyse"));
     // Closing the main window ends the program, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -58,9 +57,9 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     tabs_->setDocumentMode(true);
     // The tabs, in their order: a tab of the run is a RunTab.
     const std::pair<QWidget*, QString> tabs[] = {
-        {history_, QStringLiteral("&Verlauf")},   {distribution_, QStringLiteral("V&erteilung")},
-        {entropy_, QStringLiteral("E&ntropie")},  {returns_, QStringLiteral("&Wiederkehr")},
-        {ensemble_, QStringLiteral("Ense&mble")},
+        {history_, tr("&Verlauf")},   {distribution_, tr("V&erteilung")},
+        {entropy_, tr("E&ntropie")},  {returns_, tr("&Wiederkehr")},
+        {ensemble_, tr("Ense&mble")},
     };
     for (const auto& [tab, title] : tabs) {
         tabs_->addTab(tab, title);
@@ -71,16 +70,16 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
 
     saveCsv_->setObjectName(QStringLiteral("SaveCsv"));
     saveCsv_->setEnabled(record_.Started()); // and with the first run's frame
-    saveCsv_->setToolTip(
-        QStringLiteral("Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern "
-                       "(wie „kormelauf --simulate“)"));
+    saveCsv_->setToolTip(tr("Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern "
+                            "(wie „kormelauf --simulate“)"));
     connect(saveCsv_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] {
-                AskSaveFileName(this, QStringLiteral("Lauf als CSV speichern"),
-                                QStringLiteral("kormelauf-lauf-%1.csv").arg(record_.Seed()),
-                                QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
-                                [this](const QString& path) { saveRunCsv(path); });
+                AskSaveFileName(
+                    this, tr("Lauf als CSV speichern"),
+                    tr("kormelauf-lauf-%1.csv", "the file name offered").arg(record_.Seed()),
+                    tr("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
+                    [this](const QString& path) { saveRunCsv(path); });
             }));
-    auto* close = new QPushButton(QStringLiteral("Schließen"));
+    auto* close = new QPushButton(tr("Schließen"));
     close->setObjectName(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -250,10 +249,10 @@ void AnalysisWindow::closeEvent(QCloseEvent* event) {
 
 void AnalysisWindow::saveRunCsv(const QString& path) {
     if (csvThread_ != nullptr) {
-        throw std::runtime_error("Der Lauf wird schon gespeichert.");
+        throw std::runtime_error(tr("Der Lauf wird schon gespeichert.").toStdString());
     }
     if (!record_.Started()) {
-        throw std::runtime_error("Noch kein Lauf: Es gibt nichts zu speichern.");
+        throw std::runtime_error(tr("Noch kein Lauf: Es gibt nichts zu speichern.").toStdString());
     }
     csvWork_ = std::make_unique<CsvWork>();
     csvWork_->path = path;

@@ -47,22 +47,20 @@ ChartPanel::ChartPanel(const QString& name, const QString& fileStem, QWidget* pa
     view_->setMinimumSize(320, 200);
 
     // Made after the view, so that Tab reaches them after the plot.
-    auto* png = new QPushButton(QStringLiteral("Als PNG speichern…"), this);
+    auto* png = new QPushButton(tr("Als PNG speichern…"), this);
     png->setObjectName(QStringLiteral("SavePng"));
-    auto* svg = new QPushButton(QStringLiteral("Als SVG speichern…"), this);
+    auto* svg = new QPushButton(tr("Als SVG speichern…"), this);
     svg->setObjectName(QStringLiteral("SaveSvg"));
-    png->setToolTip(QStringLiteral("Dieses Diagramm als Bild (PNG) speichern"));
-    svg->setToolTip(QStringLiteral("Dieses Diagramm als Vektorgrafik (SVG) speichern"));
+    png->setToolTip(tr("Dieses Diagramm als Bild (PNG) speichern"));
+    svg->setToolTip(tr("Dieses Diagramm als Vektorgrafik (SVG) speichern"));
     connect(png, &QPushButton::clicked, this, [this] {
-        AskSaveFileName(this, QStringLiteral("Diagramm als PNG speichern"),
-                        fileStem_ + QStringLiteral(".png"), QStringLiteral("PNG-Bilder (*.png)"),
-                        QStringLiteral("png"),
+        AskSaveFileName(this, tr("Diagramm als PNG speichern"), fileStem_ + QStringLiteral(".png"),
+                        tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
                         [this](const QString& path) { SaveChartPng(*view_, path); });
     });
     connect(svg, &QPushButton::clicked, this, [this] {
-        AskSaveFileName(this, QStringLiteral("Diagramm als SVG speichern"),
-                        fileStem_ + QStringLiteral(".svg"), QStringLiteral("SVG-Grafiken (*.svg)"),
-                        QStringLiteral("svg"),
+        AskSaveFileName(this, tr("Diagramm als SVG speichern"), fileStem_ + QStringLiteral(".svg"),
+                        tr("SVG-Grafiken (*.svg)"), QStringLiteral("svg"),
                         [this](const QString& path) { SaveChartSvg(*view_, path); });
     });
 

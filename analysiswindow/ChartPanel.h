@@ -71,7 +71,7 @@ inline const QColor RightColour{0xFF, 0x00, 0x00};  // the right dog's side
 inline const QColor TheoryColour{0x20, 0x20, 0x20}; // exact values
 inline const QColor BandColour{0xD5, 0xD5, 0xD5};
 
-// A value axis with a German title, localised numbers and ticks at round
+// A value axis with a title, numbers in NumberLocale() and ticks at round
 // values; added to `chart` at `alignment`.
 QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title);
 // Sets the range [low, high] with ticks at round steps (1, 2 or 5 times a

@@ -3,6 +3,7 @@
 
 #include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/Texts.h"
+#include "controls/CoreTextTable.h"
 #include "controls/Label.h"
 
 #include "analysis/Agreement.h"
@@ -22,21 +23,21 @@
 
 DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
     : RunTab(record, parent),
-      panel_(new ChartPanel(QStringLiteral("Verteilung: Zeit bei jeder Aufteilung nach der "
-                                           "Einschwingzeit, neben dem Binomialgesetz"),
-                            QStringLiteral("kormelauf-verteilung"))),
+      panel_(new ChartPanel(tr("Verteilung: Zeit bei jeder Aufteilung nach der "
+                               "Einschwingzeit, neben dem Binomialgesetz"),
+                            tr("kormelauf-verteilung", "the file name offered"))),
       burnIn_(LiveLine("BurnIn", 2)), agreement_(LiveLine("Agreement")) {
     QChart* chart = panel_->chart();
-    chart->setTitle(QStringLiteral("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
-    x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
+    chart->setTitle(tr("Zeit bei jeder Aufteilung nach der Einschwingzeit"));
+    x_ = AddValueAxis(chart, Qt::AlignBottom, tr("Flöhe links (k)"));
     // The bars stand at the splits: lines up between them would only cross
     // the bars' gaps.
     x_->setGridLineVisible(false);
-    y_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Zeit (%)"));
+    y_ = AddValueAxis(chart, Qt::AlignLeft, tr("Anteil der Zeit (%)"));
 
-    bars_ = AddArea(chart, QStringLiteral("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour);
+    bars_ = AddArea(chart, tr("Dieser Lauf: Anteil der Zeit bei k links"), LeftColour);
     bars_->setObjectName(QStringLiteral("Bars"));
-    law_ = AddLine(chart, QStringLiteral("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
+    law_ = AddLine(chart, tr("Binomialgesetz π(k) = C(N, k) / 2ᴺ"), TheoryColour, 1.5);
     law_->setObjectName(QStringLiteral("Law"));
 
     const auto tip = [this](const QPointF& point) {
@@ -51,19 +52,18 @@ DistributionTab::DistributionTab(const RunRecord& record, QWidget* parent)
         const double law = k < static_cast<int>(stationary_.size())
                                ? 100 * stationary_[static_cast<std::size_t>(k)]
                                : 0.0;
-        return QStringLiteral(
-                   "%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %")
+        return tr("%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %")
             .arg(QString::number(k), DecimalNumber(observed, 2), DecimalNumber(law, 2));
     };
     SetPointTips(law_, tip);
     SetPointTips(bars_, tip);
 
     panel_->view()->setAccessibleDescription(
-        QStringLiteral("Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf "
-                       "bei jeder Zahl k von Flöhen links war. Schwarze Punkte: das "
-                       "Binomialgesetz. Einschwingzeit und Übereinstimmung stehen unter dem "
-                       "Diagramm."));
-    agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement()));
+        tr("Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf "
+           "bei jeder Zahl k von Flöhen links war. Schwarze Punkte: das "
+           "Binomialgesetz. Einschwingzeit und Übereinstimmung stehen unter dem "
+           "Diagramm."));
+    agreement_->setToolTip(QString::fromStdString(ExplainCorrelatedAgreement(CoreTextTable())));
     agreement_->setAccessibleDescription(agreement_->toolTip());
     // Reachable by Tab, so that the keyboard can bring up its explanation.
     agreement_->setFocusPolicy(Qt::StrongFocus);
@@ -126,20 +126,19 @@ void DistributionTab::draw() {
     SetRoundRange(y_, 0, highest * 1.08, 6, RoundTop::Up);
 
     const std::uint64_t burnIn = r.BurnIn();
-    const QString rule = QStringLiteral("(N/4)·ln N + N für N = %1").arg(n);
+    const QString rule = tr("(N/4)·ln N + N für N = %1").arg(n);
     if (total == 0) {
         burnIn_->setText(
-            QStringLiteral("Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; "
-                           "der Lauf steht bei Sprung %4.")
+            tr("Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; "
+               "der Lauf steht bei Sprung %4.")
                 .arg(JumpsText(burnIn), rule, WholeNumber(burnIn), WholeNumber(r.Jumps())));
-        agreement_->setText(
-            QStringLiteral("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
+        agreement_->setText(tr("Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt."));
     } else {
-        burnIn_->setText(QStringLiteral("Einschwingzeit: %1 (%2) zählen nicht; gezählt sind die "
-                                        "Zeitpunkte %3 bis %4, %5 Werte.")
+        burnIn_->setText(tr("Einschwingzeit: %1 (%2) zählen nicht; gezählt sind die "
+                            "Zeitpunkte %3 bis %4, %5 Werte.")
                              .arg(JumpsText(burnIn), rule, WholeNumber(burnIn),
                                   WholeNumber(r.Jumps()), WholeNumber(total)));
-        agreement_->setText(QStringLiteral("Übereinstimmung mit dem Binomialgesetz: ") +
+        agreement_->setText(tr("Übereinstimmung mit dem Binomialgesetz: ") +
                             ChiSquareText(CorrelatedAgreement(time, n)));
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/EnsembleTab.h"
 
+#include "analysis/PlotColumns.h"
 #include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/Export.h"
-#include "analysis/PlotColumns.h"
 #include "analysiswindow/Texts.h"
 #include "controls/ErrorDisplay.h"
 
@@ -83,31 +83,31 @@ unsigned EnsembleTab::workerThreads() {
 }
 
 EnsembleTab::EnsembleTab(QWidget* parent)
-    : QWidget(parent), fleas_(SpinBox("Fleas", 2, 1000, 20, QStringLiteral(" Flöhe"))),
-      runs_(SpinBox("Runs", 2, 100000, 1000, QStringLiteral(" Läufe"))),
-      jumps_(SpinBox("Jumps", 1, 1000000, 100, QStringLiteral(" Sprünge"))),
-      startButton_(new QPushButton(QStringLiteral("Ensemble &starten"))),
-      cancelButton_(new QPushButton(QStringLiteral("Abbre&chen"))), progress_(new QProgressBar),
+    : QWidget(parent), fleas_(SpinBox("Fleas", 2, 1000, 20, tr(" Flöhe"))),
+      runs_(SpinBox("Runs", 2, 100000, 1000, tr(" Läufe"))),
+      jumps_(SpinBox("Jumps", 1, 1000000, 100, tr(" Sprünge"))),
+      startButton_(new QPushButton(tr("Ensemble &starten"))),
+      cancelButton_(new QPushButton(tr("Abbre&chen"))), progress_(new QProgressBar),
       status_(new QLabel), parity_(new QLabel), zScore_(new QLabel), chiSquare_(new QLabel),
-      distribution_(new ChartPanel(QStringLiteral("Ensemble: Verteilung der Flöhe links nach T "
-                                                  "Sprüngen, neben dem exakten Gesetz"),
-                                   QStringLiteral("kormelauf-ensemble-verteilung"))),
-      mean_(new ChartPanel(QStringLiteral("Ensemble: Mittel der Flöhe links über die Läufe, neben "
-                                          "dem exakten Erwartungswert"),
-                           QStringLiteral("kormelauf-ensemble-mittel"))) {
+      distribution_(new ChartPanel(tr("Ensemble: Verteilung der Flöhe links nach T "
+                                      "Sprüngen, neben dem exakten Gesetz"),
+                                   tr("kormelauf-ensemble-verteilung", "the file name offered"))),
+      mean_(new ChartPanel(tr("Ensemble: Mittel der Flöhe links über die Läufe, neben "
+                              "dem exakten Erwartungswert"),
+                           tr("kormelauf-ensemble-mittel", "the file name offered"))) {
     startButton_->setObjectName(QStringLiteral("Start"));
     cancelButton_->setObjectName(QStringLiteral("Cancel"));
     cancelButton_->setEnabled(false);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setRange(0, 1000);
     progress_->setValue(0);
-    progress_->setFormat(QStringLiteral("%p %"));
-    progress_->setAccessibleName(QStringLiteral("Fortschritt des Ensembles"));
-    fleas_->setAccessibleName(QStringLiteral("Flohzahl N"));
-    runs_->setAccessibleName(QStringLiteral("Zahl der Läufe M"));
-    jumps_->setAccessibleName(QStringLiteral("Sprünge je Lauf T"));
-    runs_->setToolTip(QStringLiteral("Wie viele unabhängige Läufe vom Start aus (2 bis 100.000)"));
-    jumps_->setToolTip(QStringLiteral("Wie viele Sprünge jeder Lauf macht (1 bis 1.000.000)"));
+    progress_->setFormat(tr("%p %"));
+    progress_->setAccessibleName(tr("Fortschritt des Ensembles"));
+    fleas_->setAccessibleName(tr("Flohzahl N"));
+    runs_->setAccessibleName(tr("Zahl der Läufe M"));
+    jumps_->setAccessibleName(tr("Sprünge je Lauf T"));
+    runs_->setToolTip(tr("Wie viele unabhängige Läufe vom Start aus (2 bis 100.000)"));
+    jumps_->setToolTip(tr("Wie viele Sprünge jeder Lauf macht (1 bis 1.000.000)"));
     for (QLabel* label : {status_, parity_, zScore_, chiSquare_}) {
         label->setWordWrap(true);
     }
@@ -115,26 +115,24 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     parity_->setObjectName(QStringLiteral("Parity"));
     zScore_->setObjectName(QStringLiteral("ZScore"));
     chiSquare_->setObjectName(QStringLiteral("ChiSquare"));
-    status_->setText(QStringLiteral("Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. "
-                                    "M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe "
-                                    "rechts), im Hintergrund auf %1 gerechnet.")
-                         .arg(workerThreads() == 1
-                                  ? QStringLiteral("einem Thread")
-                                  : QStringLiteral("%1 Threads").arg(workerThreads())));
+    status_->setText(tr("Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. "
+                        "M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe "
+                        "rechts), im Hintergrund auf %1 gerechnet.")
+                         .arg(workerThreads() == 1 ? tr("einem Thread")
+                                                   : tr("%1 Threads").arg(workerThreads())));
 
     // The distribution of L_T: bars for the runs, points for p_T.
     QChart* chart = distribution_->chart();
-    chart->setTitle(QStringLiteral("Flöhe links nach T Sprüngen"));
-    distributionX_ =
-        AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links nach T Sprüngen (k)"));
-    distributionY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Anteil der Läufe (%)"));
+    chart->setTitle(tr("Flöhe links nach T Sprüngen"));
+    distributionX_ = AddValueAxis(chart, Qt::AlignBottom, tr("Flöhe links nach T Sprüngen (k)"));
+    distributionY_ = AddValueAxis(chart, Qt::AlignLeft, tr("Anteil der Läufe (%)"));
     // Bars at the splits, as in "Verteilung": no grid lines up between them.
     distributionX_->setGridLineVisible(false);
     barTops_ = new QLineSeries(this);
     barBase_ = new QLineSeries(this);
     bars_ = new QAreaSeries(barTops_, barBase_);
     bars_->setObjectName(QStringLiteral("Bars"));
-    bars_->setName(QStringLiteral("Anteil der Läufe"));
+    bars_->setName(tr("Anteil der Läufe"));
     bars_->setColor(LeftColour);
     bars_->setBorderColor(LeftColour);
     chart->addSeries(bars_);
@@ -142,7 +140,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     bars_->attachAxis(distributionY_);
     exact_ = new QScatterSeries;
     exact_->setObjectName(QStringLiteral("Exact"));
-    exact_->setName(QStringLiteral("Exakt p_T(k)"));
+    exact_->setName(tr("Exakt p_T(k)"));
     exact_->setColor(TheoryColour);
     exact_->setBorderColor(TheoryColour);
     exact_->setMarkerSize(6);
@@ -155,7 +153,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
         }
         const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, settings_.fleas);
         const auto i = static_cast<std::size_t>(k);
-        return QStringLiteral("%1 links: %2 von %3 Läufen (%4 %), exakt %5 %")
+        return tr("%1 links: %2 von %3 Läufen (%4 %), exakt %5 %")
             .arg(QString::number(k), WholeNumber(result_.finalCounts[i]),
                  WholeNumber(settings_.runs),
                  DecimalNumber(100.0 * static_cast<double>(result_.finalCounts[i]) / settings_.runs,
@@ -167,9 +165,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
 
     // The ensemble mean over t against E[L_t], with two standard errors.
     chart = mean_->chart();
-    chart->setTitle(QStringLiteral("Mittel über die Läufe"));
-    meanX_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge (t)"));
-    meanY_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Flöhe links"));
+    chart->setTitle(tr("Mittel über die Läufe"));
+    meanX_ = AddValueAxis(chart, Qt::AlignBottom, tr("Sprünge (t)"));
+    meanY_ = AddValueAxis(chart, Qt::AlignLeft, tr("Flöhe links"));
     // Bottom to top: the band of the runs' mean, a translucent blue; the
     // mean, blue, 2.5 px; the exact curve, black, dashed and thinner, so that
     // the mean shows beside it and between its dashes where the two lie on
@@ -180,7 +178,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     lower_ = new QLineSeries(this);
     band_ = new QAreaSeries(upper_, lower_);
     band_->setObjectName(QStringLiteral("Band"));
-    band_->setName(QStringLiteral("± 2 Standardfehler"));
+    band_->setName(tr("± 2 Standardfehler"));
     QColor bandColour = LeftColour;
     bandColour.setAlpha(70);
     band_->setColor(bandColour);
@@ -188,9 +186,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     chart->addSeries(band_);
     band_->attachAxis(meanX_);
     band_->attachAxis(meanY_);
-    ensembleMean_ = AddLine(chart, QStringLiteral("Mittel der Läufe"), LeftColour, 2.5);
+    ensembleMean_ = AddLine(chart, tr("Mittel der Läufe"), LeftColour, 2.5);
     ensembleMean_->setObjectName(QStringLiteral("EnsembleMean"));
-    expectedMean_ = AddLine(chart, QStringLiteral("E[L_t] exakt"), TheoryColour, 1.5, Qt::DashLine);
+    expectedMean_ = AddLine(chart, tr("E[L_t] exakt"), TheoryColour, 1.5, Qt::DashLine);
     expectedMean_->setObjectName(QStringLiteral("ExpectedMean"));
     const auto meanTip = [this](const QPointF& point) {
         if (result_.mean.empty()) {
@@ -198,7 +196,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
         }
         const auto t = static_cast<std::size_t>(
             std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(settings_.jumps)));
-        return QStringLiteral("Nach %1: Mittel der Läufe %2 ± %3, exakt %4")
+        return tr("Nach %1: Mittel der Läufe %2 ± %3, exakt %4")
             .arg(JumpsDative(t), DecimalNumber(result_.mean[t], 3),
                  DecimalNumber(TwoStandardErrors(settings_.fleas, t, settings_.runs), 3),
                  DecimalNumber(ExpectedLeft(settings_.fleas, static_cast<double>(t)), 3));
@@ -213,11 +211,11 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     connect(this, &EnsembleTab::progressed, this, &EnsembleTab::showProgress, Qt::QueuedConnection);
 
     auto* settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(new QLabel(QStringLiteral("N:")));
+    settingsRow->addWidget(new QLabel(tr("N:")));
     settingsRow->addWidget(fleas_);
-    settingsRow->addWidget(new QLabel(QStringLiteral("M:")));
+    settingsRow->addWidget(new QLabel(tr("M:")));
     settingsRow->addWidget(runs_);
-    settingsRow->addWidget(new QLabel(QStringLiteral("T:")));
+    settingsRow->addWidget(new QLabel(tr("T:")));
     settingsRow->addWidget(jumps_);
     settingsRow->addWidget(startButton_);
     settingsRow->addWidget(progress_, 1);
@@ -318,7 +316,7 @@ void EnsembleTab::start(std::uint32_t seed) {
     for (QSpinBox* box : {fleas_, runs_, jumps_}) {
         box->setEnabled(false);
     }
-    running_ = QStringLiteral("Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …")
+    running_ = tr("Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …")
                    .arg(WholeNumber(work->settings.runs), JumpsDative(work->settings.jumps),
                         QString::number(work->settings.fleas), QString::number(seed));
     status_->setText(running_);
@@ -343,7 +341,7 @@ void EnsembleTab::cancel() {
     if (isRunning()) {
         cancelFlag_ = true;
         cancelButton_->setEnabled(false);
-        status_->setText(QStringLiteral("Wird abgebrochen …"));
+        status_->setText(tr("Wird abgebrochen …"));
     }
 }
 
@@ -362,14 +360,14 @@ void EnsembleTab::finish() {
     }
     emit finished();
     if (work->error) {
-        status_->setText(QStringLiteral("Das Ensemble ist fehlgeschlagen."));
+        status_->setText(tr("Das Ensemble ist fehlgeschlagen."));
         std::rethrow_exception(work->error);
     }
     if (work->result.cancelled) {
         progress_->setValue(0);
         if (!hasResult()) {
-            status_->setText(QStringLiteral("Abgebrochen. Noch kein fertiges Ensemble: N, M und T "
-                                            "wählen und „Ensemble starten“."));
+            status_->setText(tr("Abgebrochen. Noch kein fertiges Ensemble: N, M und T "
+                                "wählen und „Ensemble starten“."));
             return;
         }
         // The settings of the ensemble on screen, beside it.
@@ -379,8 +377,8 @@ void EnsembleTab::finish() {
             const QSignalBlocker quiet(jumps_); // the user's choice of T stays as it was
             jumps_->setValue(static_cast<int>(settings_.jumps));
         }
-        status_->setText(QStringLiteral("Abgebrochen; gezeigt ist weiter das letzte fertige "
-                                        "Ensemble: %1")
+        status_->setText(tr("Abgebrochen; gezeigt ist weiter das letzte fertige "
+                            "Ensemble: %1")
                              .arg(finishedText()));
         return;
     }
@@ -390,12 +388,12 @@ void EnsembleTab::finish() {
     ExactDistribution law(settings_.fleas);
     law.Advance(settings_.jumps);
     exactLaw_ = law.P();
-    status_->setText(QStringLiteral("Fertig: %1").arg(finishedText()));
+    status_->setText(tr("Fertig: %1").arg(finishedText()));
     drawResult();
 }
 
 QString EnsembleTab::finishedText() const {
-    return QStringLiteral("%1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
+    return tr("%1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.")
         .arg(WholeNumber(settings_.runs), JumpsDative(settings_.jumps),
              QString::number(settings_.fleas), QString::number(settings_.seed));
 }
@@ -460,27 +458,26 @@ void EnsembleTab::drawResult() {
     SetRoundRange(meanX_, 0, static_cast<double>(std::max<std::uint64_t>(t, 1)), 6);
     SetRoundRange(meanY_, 0, top * 1.08, 6);
 
-    parity_->setText(QStringLiteral("Parität: L_T hat die Parität von T = %1, also ist nur eine "
-                                    "%2 Zahl von Flöhen links möglich; p_T ist bei den anderen "
-                                    "Aufteilungen 0 und strebt nie gegen das Binomialgesetz.")
-                         .arg(WholeNumber(t),
-                              t % 2 == 0 ? QStringLiteral("gerade") : QStringLiteral("ungerade")));
+    parity_->setText(tr("Parität: L_T hat die Parität von T = %1, also ist nur eine "
+                        "%2 Zahl von Flöhen links möglich; p_T ist bei den anderen "
+                        "Aufteilungen 0 und strebt nie gegen das Binomialgesetz.")
+                         .arg(WholeNumber(t), t % 2 == 0 ? tr("gerade") : tr("ungerade")));
     const double z = MeanZScore(result_.mean[static_cast<std::size_t>(t)], runs,
                                 ExpectedLeft(n, static_cast<double>(t)),
                                 VarianceLeft(n, static_cast<double>(t)));
-    zScore_->setText(QStringLiteral("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
-                                    "der Ensembles, die der Theorie folgen).")
+    zScore_->setText(tr("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
+                        "der Ensembles, die der Theorie folgen).")
                          .arg(DecimalNumber(result_.mean[static_cast<std::size_t>(t)], 3),
                               DecimalNumber(ExpectedLeft(n, static_cast<double>(t)), 3),
                               DecimalNumber(z, 2)));
     const ChiSquare chi = PooledChiSquare(result_.finalCounts, exactLaw_, static_cast<int>(t % 2));
     chiSquare_->setText(
         chi.degreesOfFreedom > 0
-            ? QStringLiteral("L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 "
-                             "erwarteten Läufen zusammengefasst): ") +
+            ? tr("L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 "
+                 "erwarteten Läufen zusammengefasst): ") +
                   ChiSquareText(chi)
-            : QStringLiteral("L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen "
-                             "Chi-Quadrat-Test."));
+            : tr("L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen "
+                 "Chi-Quadrat-Test."));
     distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') +
                                                     chiSquare_->text());
     mean_->view()->setAccessibleDescription(zScore_->text());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/EntropyTab.h"
 
-#include "analysiswindow/ChartPanel.h"
 #include "analysis/PlotColumns.h"
+#include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/Texts.h"
 #include "controls/Label.h"
 
@@ -18,41 +18,38 @@
 
 EntropyTab::EntropyTab(const RunRecord& record, QWidget* parent)
     : RunPlotTab(record,
-                 QStringLiteral("Entropie: ln C(N, L) über den ganzen Lauf, ihr Maximum "
-                                "und ihr Erwartungswert"),
-                 QStringLiteral("kormelauf-entropie"),
-                 QStringLiteral("Entropie der Aufteilung, ln C(N, L)"),
-                 QStringLiteral("ln C(N, L)"), 2, parent) {
+                 tr("Entropie: ln C(N, L) über den ganzen Lauf, ihr Maximum "
+                    "und ihr Erwartungswert"),
+                 tr("kormelauf-entropie", "the file name offered"),
+                 tr("Entropie der Aufteilung, ln C(N, L)"), tr("ln C(N, L)"), 2, parent) {
     QChart* chart = panel()->chart();
-    maximum_ =
-        AddLine(chart, QStringLiteral("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
+    maximum_ = AddLine(chart, tr("Maximum ln C(N, ⌊N/2⌋)"), TheoryColour, 1, Qt::DashLine);
     maximum_->setObjectName(QStringLiteral("Maximum"));
-    addRun(QStringLiteral("Dieser Lauf: ln C(N, L)"));
-    expected_ =
-        AddLine(chart, QStringLiteral("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
+    addRun(tr("Dieser Lauf: ln C(N, L)"));
+    expected_ = AddLine(chart, tr("Erwartungswert E[ln C(N, L)] (exakt)"), TheoryColour, 1.5);
     expected_->setObjectName(QStringLiteral("Expected"));
 
     setRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
         if (low == high) {
-            return QStringLiteral("Sprung %1: %2 links, ln C(%3, %2) = %4")
+            return tr("Sprung %1: %2 links, ln C(%3, %2) = %4")
                 .arg(WholeNumber(t), QString::number(low), QString::number(n),
                      DecimalNumber(SplitEntropy(n, low), 3));
         }
-        return QStringLiteral("Um Sprung %1: %2 bis %3 links")
+        return tr("Um Sprung %1: %2 bis %3 links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high));
     });
     SetPointTips(expected_, [this](const QPointF& point) {
         const auto t = static_cast<std::uint64_t>(std::max(0.0, std::round(point.x())));
-        return QStringLiteral("Nach %1: E[ln C(N, L)] = %2")
+        return tr("Nach %1: E[ln C(N, L)] = %2")
             .arg(JumpsDative(t), curve_ ? DecimalNumber(curve_->At(t), 3) : QString());
     });
 
     panel()->view()->setAccessibleDescription(
-        QStringLiteral("Blau: die Entropie ln C(N, L) der Aufteilung in diesem Lauf, je Bildspalte "
-                       "kleinster und größter Wert. Gestrichelt: ihr Maximum bei der "
-                       "Gleichverteilung. Schwarz: ihr exakter Erwartungswert. Die Zahlen stehen "
-                       "unter dem Diagramm."));
+        tr("Blau: die Entropie ln C(N, L) der Aufteilung in diesem Lauf, je Bildspalte "
+           "kleinster und größter Wert. Gestrichelt: ihr Maximum bei der "
+           "Gleichverteilung. Schwarz: ihr exakter Erwartungswert. Die Zahlen stehen "
+           "unter dem Diagramm."));
 }
 
 void EntropyTab::draw() {
@@ -93,8 +90,8 @@ void EntropyTab::draw() {
         return EntropyEnvelope(r, some, entropy_);
     });
 
-    summary()->setText(QStringLiteral("Jetzt %1 links: ln C(%2, %1) = %3. Maximum bei %4 links: "
-                                      "ln C(%2, %4) = %5. Erwartungswert nach %6: %7.")
+    summary()->setText(tr("Jetzt %1 links: ln C(%2, %1) = %3. Maximum bei %4 links: "
+                          "ln C(%2, %4) = %5. Erwartungswert nach %6: %7.")
                            .arg(QString::number(r.Current()), QString::number(n),
                                 DecimalNumber(entropy_[static_cast<std::size_t>(r.Current())], 3),
                                 QString::number(n / 2), DecimalNumber(maximum, 3),

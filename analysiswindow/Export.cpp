@@ -9,6 +9,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -24,8 +25,9 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
-    const QString message = QStringLiteral("„%1“ konnte nicht gespeichert werden: %2")
-                                .arg(QDir::toNativeSeparators(path), reason);
+    const QString message =
+        QCoreApplication::translate("Export", "„%1“ konnte nicht gespeichert werden: %2")
+            .arg(QDir::toNativeSeparators(path), reason);
     throw std::runtime_error(message.toStdString());
 }
 
@@ -104,12 +106,12 @@ QString ExportCaption(const QChartView& view) {
 }
 
 QString RunCaption(int fleas, std::uint64_t jumps, std::uint32_t seed) {
-    return QStringLiteral("N = %1, %2, Startwert %3")
+    return QCoreApplication::translate("Export", "N = %1, %2, Startwert %3")
         .arg(QString::number(fleas), JumpsText(jumps), QString::number(seed));
 }
 
 QString EnsembleCaption(const EnsembleSettings& settings) {
-    return QStringLiteral("N = %1, M = %2 Läufe, T = %3, Startwert %4")
+    return QCoreApplication::translate("Export", "N = %1, M = %2 Läufe, T = %3, Startwert %4")
         .arg(QString::number(settings.fleas), WholeNumber(settings.runs), JumpsText(settings.jumps),
              QString::number(settings.seed));
 }
@@ -128,8 +130,9 @@ void SaveChartPng(const QChartView& view, const QString& path) {
     Open(file);
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        Fail(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("PNG nicht geschrieben"));
+        Fail(path, file.error() != QFileDevice::NoError
+                       ? file.errorString()
+                       : QCoreApplication::translate("Export", "PNG nicht geschrieben"));
     }
     Commit(file);
 }
@@ -157,7 +160,7 @@ void SaveChartSvg(const QChartView& view, const QString& path) {
         QPainter painter;
         if (!painter.begin(&svg)) {
             file.cancelWriting();
-            Fail(path, QStringLiteral("SVG nicht begonnen"));
+            Fail(path, QCoreApplication::translate("Export", "SVG nicht begonnen"));
         }
         figure.paint(painter);
     }
@@ -185,7 +188,8 @@ bool SaveRunCsv(const QString& path, int fleas, std::uint64_t jumps, std::uint32
     }
     if (!complete && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
-        Fail(path, QStringLiteral("die Daten wurden nicht vollständig geschrieben"));
+        Fail(path, QCoreApplication::translate("Export",
+                                               "die Daten wurden nicht vollständig geschrieben"));
     }
     Commit(file);
     return true;

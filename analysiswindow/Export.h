@@ -14,7 +14,8 @@ struct EnsembleSettings;
 // Writing the window's pictures and data to files. Every file is written
 // through QSaveFile: it appears complete or not at all, and whatever was
 // there before stays until the new content is complete. A failed write
-// throws std::runtime_error with a German message naming the file.
+// throws std::runtime_error with a message in the language of the texts
+// naming the file.
 
 // The chart of `view` as a PNG of the size it has on the screen (at the
 // screen's pixel ratio), with its caption below it.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/HistoryTab.h"
 
-#include "analysiswindow/ChartPanel.h"
 #include "analysis/PlotColumns.h"
+#include "analysiswindow/ChartPanel.h"
 #include "analysiswindow/Texts.h"
 #include "controls/Label.h"
 
@@ -20,44 +20,43 @@
 #include <cmath>
 
 HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
-    : RunPlotTab(record, QStringLiteral("Verlauf: Anteil der Flöhe links über den ganzen Lauf"),
-                 QStringLiteral("kormelauf-verlauf"),
-                 QStringLiteral("Anteil der Flöhe links über den ganzen Lauf"),
-                 QStringLiteral("Anteil links (%)"), 1, parent),
+    : RunPlotTab(record, tr("Verlauf: Anteil der Flöhe links über den ganzen Lauf"),
+                 tr("kormelauf-verlauf", "the file name offered"),
+                 tr("Anteil der Flöhe links über den ganzen Lauf"), tr("Anteil links (%)"), 1,
+                 parent),
       expectation_(LiveLine("Expectation", 2)) {
     QChart* chart = panel()->chart();
 
-    band_ = AddArea(chart, QStringLiteral("Erwartungswert ± 2 Standardabweichungen (exakt)"),
-                    BandColour);
+    band_ = AddArea(chart, tr("Erwartungswert ± 2 Standardabweichungen (exakt)"), BandColour);
     band_->setObjectName(QStringLiteral("Band"));
-    addRun(QStringLiteral("Dieser Lauf: Anteil links"));
-    mean_ = AddLine(chart, QStringLiteral("Erwartungswert (exakt)"), TheoryColour, 1.5);
+    addRun(tr("Dieser Lauf: Anteil links"));
+    mean_ = AddLine(chart, tr("Erwartungswert (exakt)"), TheoryColour, 1.5);
     mean_->setObjectName(QStringLiteral("Mean"));
 
     setRunTips([this](std::uint64_t t, int low, int high) {
         const int n = this->record().Fleas();
         if (low == high) {
-            return QStringLiteral("Sprung %1: %2 von %3 Flöhen links (%4 %)")
+            return tr("Sprung %1: %2 von %3 Flöhen links (%4 %)")
                 .arg(WholeNumber(t), QString::number(low), QString::number(n),
                      DecimalNumber(100.0 * low / n, 1));
         }
-        return QStringLiteral("Um Sprung %1: %2 bis %3 von %4 Flöhen links")
+        return tr("Um Sprung %1: %2 bis %3 von %4 Flöhen links")
             .arg(WholeNumber(t), QString::number(low), QString::number(high), QString::number(n));
     });
     SetPointTips(mean_, [this](const QPointF& point) {
         const int n = this->record().Fleas();
         const double t = std::max(0.0, std::round(point.x()));
-        return QStringLiteral("Nach %1 im Mittel %2 Flöhe links (%3 %), "
-                              "Standardabweichung %4")
+        return tr("Nach %1 im Mittel %2 Flöhe links (%3 %), "
+                  "Standardabweichung %4")
             .arg(JumpsDative(static_cast<std::uint64_t>(t)), DecimalNumber(ExpectedLeft(n, t), 2),
                  DecimalNumber(100 * ExpectedLeft(n, t) / n, 1),
                  DecimalNumber(std::sqrt(VarianceLeft(n, t)), 2));
     });
 
-    panel()->view()->setAccessibleDescription(QStringLiteral(
-        "Blau: der Anteil der Flöhe links in diesem Lauf, je Bildspalte kleinster und "
-        "größter Wert. Schwarz: sein exakter Erwartungswert, grau: der Bereich von "
-        "zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm."));
+    panel()->view()->setAccessibleDescription(
+        tr("Blau: der Anteil der Flöhe links in diesem Lauf, je Bildspalte kleinster und "
+           "größter Wert. Schwarz: sein exakter Erwartungswert, grau: der Bereich von "
+           "zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm."));
     content()->layout()->addWidget(expectation_);
 }
 
@@ -95,11 +94,11 @@ void HistoryTab::draw() {
     drawRun(spans, [&r](const std::vector<ColumnSpan>& some) { return ShareEnvelope(r, some); });
 
     const auto t = static_cast<double>(jumps);
-    summary()->setText(QStringLiteral("%1 Flöhe, %2; jetzt %3 links (%4 %).")
+    summary()->setText(tr("%1 Flöhe, %2; jetzt %3 links (%4 %).")
                            .arg(QString::number(n), JumpsText(jumps), QString::number(r.Current()),
                                 DecimalNumber(100.0 * r.Current() / n, 1)));
-    expectation_->setText(QStringLiteral("Exakt nach %1: %2 ± %3 links (Erwartungswert ± "
-                                         "Standardabweichung); auf lange Sicht %4 ± %5.")
+    expectation_->setText(tr("Exakt nach %1: %2 ± %3 links (Erwartungswert ± "
+                             "Standardabweichung); auf lange Sicht %4 ± %5.")
                               .arg(JumpsDative(jumps), DecimalNumber(ExpectedLeft(n, t), 2),
                                    DecimalNumber(std::sqrt(VarianceLeft(n, t)), 2),
                                    DecimalNumber(n / 2.0, 1), DecimalNumber(std::sqrt(n) / 2, 2)));

@@ -101,21 +101,18 @@ ReturnTab::Splits ReturnTab::plottedSplits(int fleas, std::uint64_t jumpsAfterBu
 ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWidget* parent)
     : RunTab(record, parent), pace_(std::move(pace)), table_(new QTableWidget(3, ColumnCount)),
       relaxation_(new QLabel), firstEven_(new QLabel), seed_(new QLabel),
-      copy_(new QPushButton(QStringLiteral("Befehl zum Wiederholen &kopieren"))),
-      plotNote_(new QLabel),
-      panel_(new ChartPanel(QStringLiteral("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
-                                           "nach Kac und in diesem Lauf"),
-                            QStringLiteral("kormelauf-wiederkehr"))),
+      copy_(new QPushButton(tr("Befehl zum Wiederholen &kopieren"))), plotNote_(new QLabel),
+      panel_(new ChartPanel(tr("Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, "
+                               "nach Kac und in diesem Lauf"),
+                            tr("kormelauf-wiederkehr", "the file name offered"))),
       tableHoldback_(ErrorDisplay::Guard([this] { writeTable(); }), this) {
     tableHoldback_.setInterval(LiveTextIntervalMs, this);
     table_->setObjectName(QStringLiteral("Returns"));
     table_->setAccessibleName(
-        QStringLiteral("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));
+        tr("Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Aufteilung"),
-         QStringLiteral("Mittlere Wiederkehrzeit\nnach Kac, 2ᴺ / C(N, k)"),
-         QStringLiteral("in Zeit"), QStringLiteral("Rückkehren\nin diesem Lauf"),
-         QStringLiteral("Mittlere Wiederkehrzeit\nin diesem Lauf")});
+        {tr("Aufteilung"), tr("Mittlere Wiederkehrzeit\nnach Kac, 2ᴺ / C(N, k)"), tr("in Zeit"),
+         tr("Rückkehren\nin diesem Lauf"), tr("Mittlere Wiederkehrzeit\nin diesem Lauf")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,28 +134,28 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     seed_->setObjectName(QStringLiteral("Seed"));
     plotNote_->setObjectName(QStringLiteral("PlotNote"));
     copy_->setObjectName(QStringLiteral("CopySeed"));
-    copy_->setToolTip(QStringLiteral("Kopiert den Befehl, der diesen Lauf im Hauptfenster genau "
-                                     "so wieder ablaufen lässt"));
+    copy_->setToolTip(tr("Kopiert den Befehl, der diesen Lauf im Hauptfenster genau "
+                         "so wieder ablaufen lässt"));
     connect(copy_, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(
             replayCommand(this->record().Seed(), this->record().Fleas()));
     });
 
     QChart* chart = panel_->chart();
-    chart->setTitle(QStringLiteral("Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann"));
-    x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Flöhe links (k)"));
+    chart->setTitle(tr("Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann"));
+    x_ = AddValueAxis(chart, Qt::AlignBottom, tr("Flöhe links (k)"));
     y_ = new QLogValueAxis;
-    y_->setTitleText(QStringLiteral("Sprünge"));
+    y_->setTitleText(tr("Sprünge"));
     y_->setBase(10);
     y_->setLabelFormat(QStringLiteral("%.0f"));
     y_->setMinorTickCount(-1);
     chart->addAxis(y_, Qt::AlignLeft);
-    kac_ = AddLine(chart, QStringLiteral("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
+    kac_ = AddLine(chart, tr("Nach Kac: 2ᴺ / C(N, k)"), TheoryColour, 1.5);
     kac_->setObjectName(QStringLiteral("Kac"));
     kac_->setPointsVisible(true);
     observed_ = new QScatterSeries;
     observed_->setObjectName(QStringLiteral("Observed"));
-    observed_->setName(QStringLiteral("Dieser Lauf: Sprünge je Besuch"));
+    observed_->setName(tr("Dieser Lauf: Sprünge je Besuch"));
     observed_->setColor(LeftColour);
     observed_->setBorderColor(LeftColour);
     observed_->setMarkerSize(8);
@@ -168,21 +165,22 @@ ReturnTab::ReturnTab(const RunRecord& record, std::function<double()> pace, QWid
     const auto tip = [this](const QPointF& point) {
         const RunRecord& r = this->record();
         const int k = std::clamp(static_cast<int>(std::lround(point.x())), 0, r.Fleas());
-        QString text = QStringLiteral("%1 links: nach Kac im Mittel alle %2")
+        QString text = tr("%1 links: nach Kac im Mittel alle %2")
                            .arg(QString::number(k), JumpsText(KacReturnTime(r.Fleas(), k)));
         if (r.Jumps() >= r.BurnIn() && VisitsAfterBurnIn(r, k) > 0) {
-            text += QStringLiteral("; in diesem Lauf nach der Einlaufzeit %1 Besuche, alle %2")
-                        .arg(WholeNumber(VisitsAfterBurnIn(r, k)),
-                             JumpsText(AsDecimalPower(JumpsPerVisit(r, k))));
+            const std::uint64_t visits = VisitsAfterBurnIn(r, k);
+            text += tr("; in diesem Lauf nach der Einlaufzeit %1 Besuche, alle %2", nullptr,
+                       PluralCount(static_cast<double>(visits)))
+                        .arg(WholeNumber(visits), JumpsText(AsDecimalPower(JumpsPerVisit(r, k))));
         }
         return text;
     };
     SetPointTips(kac_, tip);
     SetPointTips(observed_, tip);
-    panel_->view()->setAccessibleDescription(QStringLiteral(
-        "Logarithmisch aufgetragen, je Zahl k von Flöhen links, für die Aufteilungen, zu denen "
-        "der Lauf oft genug zurückkehren sollte: schwarz die mittlere Wiederkehrzeit nach Kac, "
-        "blaue Punkte die Sprünge je Besuch in diesem Lauf nach der Einlaufzeit."));
+    panel_->view()->setAccessibleDescription(
+        tr("Logarithmisch aufgetragen, je Zahl k von Flöhen links, für die Aufteilungen, zu denen "
+           "der Lauf oft genug zurückkehren sollte: schwarz die mittlere Wiederkehrzeit nach Kac, "
+           "blaue Punkte die Sprünge je Besuch in diesem Lauf nach der Einlaufzeit."));
 
     // The texts on the left, the plot on the right: at the window's smallest
     // size the plot keeps the height it needs beside the table.
@@ -223,7 +221,7 @@ void ReturnTab::writeTable() {
     const int even = n / 2;
 
     const QString timeHeader =
-        QStringLiteral("in Zeit, bei %1\nSprüngen pro Sekunde")
+        tr("in Zeit, bei %1\nSprüngen pro Sekunde", nullptr, PluralCount(perSecond))
             .arg(DecimalNumber(perSecond, perSecond == std::floor(perSecond) ? 0 : 1));
     if (table_->horizontalHeaderItem(TimeColumn)->text() != timeHeader) {
         table_->horizontalHeaderItem(TimeColumn)->setText(timeHeader);
@@ -232,12 +230,9 @@ void ReturnTab::writeTable() {
         QString name;
         int k;
     } rows[] = {
-        {QStringLiteral("Start: %1 links").arg(0), 0},
-        {(n % 2 == 0 ? QStringLiteral("Gleichverteilung: %1 links")
-                     : QStringLiteral("Mitte: %1 links"))
-             .arg(even),
-         even},
-        {QStringLiteral("Jetzt: %1 links").arg(r.Current()), r.Current()},
+        {tr("Start: %1 links").arg(0), 0},
+        {(n % 2 == 0 ? tr("Gleichverteilung: %1 links") : tr("Mitte: %1 links")).arg(even), even},
+        {tr("Jetzt: %1 links").arg(r.Current()), r.Current()},
     };
     for (int row = 0; row < 3; ++row) {
         const int k = rows[row].k;
@@ -254,31 +249,29 @@ void ReturnTab::writeTable() {
     const std::int64_t reached = r.FirstVisit(even);
     const QString observed =
         reached >= 0
-            ? QStringLiteral("in diesem Lauf nach %1")
-                  .arg(JumpsDative(static_cast<std::uint64_t>(reached)))
-            : QStringLiteral("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
+            ? tr("in diesem Lauf nach %1").arg(JumpsDative(static_cast<std::uint64_t>(reached)))
+            : tr("in diesem Lauf noch nicht (nach %1)").arg(JumpsDative(r.Jumps()));
     SetText(firstEven_,
-            QStringLiteral("Erstes Erreichen von %1 links: erwartet nach %2 "
-                           "Sprüngen, %3.")
+            tr("Erstes Erreichen von %1 links: erwartet nach %2 "
+               "Sprüngen, %3.")
                 .arg(QString::number(even), DecimalNumber(ExpectedFirstEvenTime(n), 1), observed));
 
     const Splits splits = plottedSplits(n, JumpsAfterBurnIn(r));
     QString note;
     if (splits.first <= splits.last) {
-        note = QStringLiteral(
-                   "Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der "
-                   "Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal "
-                   "zurückgekehrt sein sollte; blau die Sprünge je Besuch nach der Einlaufzeit, wo "
-                   "er es ist.")
+        note = tr("Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der "
+                  "Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal "
+                  "zurückgekehrt sein sollte; blau die Sprünge je Besuch nach der Einlaufzeit, wo "
+                  "er es ist.")
                    .arg(QString::number(splits.first), QString::number(splits.last),
                         JumpsDative(r.BurnIn()), QString::number(PlottedReturns));
     } else {
         // The middle comes first, after PlottedReturns of its Kac times.
         const double needed =
             static_cast<double>(r.BurnIn()) + PlottedReturns * KacReturnTime(n, even).value;
-        note = QStringLiteral("Das Diagramm vergleicht die Aufteilungen, zu denen der Lauf nach "
-                              "der Einlaufzeit von %1 nach Kac mindestens %2-mal zurückgekehrt "
-                              "sein sollte: ab etwa %3.")
+        note = tr("Das Diagramm vergleicht die Aufteilungen, zu denen der Lauf nach "
+                  "der Einlaufzeit von %1 nach Kac mindestens %2-mal zurückgekehrt "
+                  "sein sollte: ab etwa %3.")
                    .arg(JumpsDative(r.BurnIn()), QString::number(PlottedReturns),
                         JumpsDative(static_cast<std::uint64_t>(std::ceil(needed))));
     }
@@ -291,11 +284,10 @@ void ReturnTab::draw() {
     }
     const RunRecord& r = record();
     const int n = r.Fleas();
-    SetText(relaxation_,
-            QStringLiteral("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der "
-                           "Abstand des Erwartungswerts von N/2 auf den e-ten Teil.")
-                .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
-    SetText(seed_, QStringLiteral("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal:\n%2")
+    SetText(relaxation_, tr("Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der "
+                            "Abstand des Erwartungswerts von N/2 auf den e-ten Teil.")
+                             .arg(JumpsText(AsDecimalPower(RelaxationTime(n)))));
+    SetText(seed_, tr("Startwert dieses Laufs: %1. Derselbe Lauf noch einmal:\n%2")
                        .arg(QString::number(r.Seed()), replayCommand(r.Seed(), n)));
     drawPlot();
 }

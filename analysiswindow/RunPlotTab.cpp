@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysiswindow/RunPlotTab.h"
 
-#include "analysiswindow/ChartPanel.h"
 #include "analysis/PlotColumns.h"
+#include "analysiswindow/ChartPanel.h"
 #include "controls/Label.h"
 
 #include "analysis/RunRecord.h"
@@ -35,7 +35,7 @@ RunPlotTab::RunPlotTab(const RunRecord& record, const QString& name, const QStri
       summary_(LiveLine("Summary", summaryLines)) {
     QChart* chart = panel_->chart();
     chart->setTitle(title);
-    x_ = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Sprünge"));
+    x_ = AddValueAxis(chart, Qt::AlignBottom, tr("Sprünge"));
     y_ = AddValueAxis(chart, Qt::AlignLeft, yTitle);
 
     // A new width of the plot is a new number of pixel columns. The plot

@@ -6,10 +6,12 @@
 #include "analysis/RunRecord.h"
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
 
 QString NoRunText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "RunTab",
         "Noch kein Lauf.\n\nIm Hauptfenster „Start“ klicken (oder im Feld für die Flohzahl "
         "die Eingabetaste drücken): Dann zeigt dieses Fenster den Lauf, während er läuft.");
 }

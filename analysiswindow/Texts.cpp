@@ -3,8 +3,10 @@
 
 #include "analysis/Agreement.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,7 +47,19 @@ DecimalPower AsDecimalPower(double value) {
     return {mantissa, exponent, value};
 }
 
+bool EnglishTexts() {
+    // The catalogue's own language, as its translation of this entry.
+    return QCoreApplication::translate("AnalysisTexts", "de",
+                                       "The language of the texts: the ISO 639 code of the "
+                                       "catalogue's language") == QLatin1String("en");
+}
+
 QLocale NumberLocale() {
+    if (EnglishTexts()) {
+        QLocale english(QLocale::English, QLocale::UnitedStates);
+        english.setNumberOptions(english.numberOptions() | QLocale::OmitGroupSeparator);
+        return english;
+    }
     return QLocale().decimalPoint() == QLatin1String(",")
                ? QLocale(QLocale::German, QLocale::Germany)
                : QLocale(QLocale::German, QLocale::Switzerland);
@@ -64,6 +78,13 @@ QLocale LocaleFor(double value) {
 }
 
 } // namespace
+
+int PluralCount(double amount) {
+    if (!(amount >= 0) || amount != std::floor(amount)) {
+        return 2;
+    }
+    return static_cast<int>(std::min(amount, 2147483647.0));
+}
 
 QString WholeNumber(std::uint64_t value) {
     return LocaleFor(static_cast<double>(value)).toString(static_cast<qulonglong>(value));
@@ -113,9 +134,9 @@ QString LargeNumber(const DecimalPower& value, int digits, double largest) {
 
 QString JumpsText(const DecimalPower& jumps) {
     if (jumps.value == 1) {
-        return QStringLiteral("1 Sprung");
+        return QCoreApplication::translate("AnalysisTexts", "1 Sprung");
     }
-    return LargeNumber(jumps, 2) + QStringLiteral(" Sprünge");
+    return QCoreApplication::translate("AnalysisTexts", "%1 Sprünge").arg(LargeNumber(jumps, 2));
 }
 
 QString JumpsText(std::uint64_t jumps) {
@@ -123,8 +144,10 @@ QString JumpsText(std::uint64_t jumps) {
 }
 
 QString JumpsDative(std::uint64_t jumps) {
-    return jumps == 1 ? QStringLiteral("1 Sprung")
-                      : WholeNumber(jumps) + QStringLiteral(" Sprüngen");
+    return jumps == 1 ? QCoreApplication::translate("AnalysisTexts", "1 Sprung")
+                      : QCoreApplication::translate("AnalysisTexts", "%1 Sprüngen",
+                                                    "after \"nach\" or \"von\"")
+                            .arg(WholeNumber(jumps));
 }
 
 QString DurationText(const DecimalPower& jumps, double perSecond) {
@@ -133,16 +156,22 @@ QString DurationText(const DecimalPower& jumps, double perSecond) {
     }
     struct Unit {
         double seconds;
-        const char16_t* one;
-        const char16_t* many;
+        const char* one;
+        const char* many;
     };
     static constexpr std::array<Unit, 6> Units = {{
-        {365.25 * 86400, u"Jahr", u"Jahre"},
-        {86400, u"Tag", u"Tage"},
-        {3600, u"Stunde", u"Stunden"},
-        {60, u"Minute", u"Minuten"},
-        {1, u"Sekunde", u"Sekunden"},
-        {1e-3, u"Millisekunde", u"Millisekunden"},
+        {365.25 * 86400, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Jahr"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Jahre")},
+        {86400, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Tag"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Tage")},
+        {3600, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Stunde"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Stunden")},
+        {60, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Minute"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Minuten")},
+        {1, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Sekunde"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Sekunden")},
+        {1e-3, QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Millisekunde"),
+         QT_TRANSLATE_NOOP("AnalysisTexts", "%1 Millisekunden")},
     }};
     const double seconds = Log10(jumps) - std::log10(perSecond);
     for (const Unit& unit : Units) {
@@ -151,7 +180,8 @@ QString DurationText(const DecimalPower& jumps, double perSecond) {
             const DecimalPower amount = FromLog10(inUnit);
             const QString number = LargeNumber(amount, 2, 1e6);
             const bool one = number == QStringLiteral("1");
-            return number + QLatin1Char(' ') + QString::fromUtf16(one ? unit.one : unit.many);
+            return QCoreApplication::translate("AnalysisTexts", one ? unit.one : unit.many)
+                .arg(number);
         }
     }
     return {};
@@ -166,7 +196,8 @@ QString TimeLeftText(double elapsedSeconds, double done) {
         return {};
     }
     // The duration of `left` jumps at one a second.
-    return QStringLiteral("noch etwa ") + DurationText(AsDecimalPower(left), 1);
+    return QCoreApplication::translate("AnalysisTexts", "noch etwa %1", "time left")
+        .arg(DurationText(AsDecimalPower(left), 1));
 }
 
 QString PValueText(double p) {
@@ -183,9 +214,11 @@ QString PValueText(double p) {
 }
 
 QString ChiSquareText(const ChiSquare& chi) {
-    const QString freedom = chi.degreesOfFreedom == 1 ? QStringLiteral("Freiheitsgrad")
-                                                      : QStringLiteral("Freiheitsgraden");
-    return QStringLiteral("χ² = %1 bei %2 %3, p = %4")
+    const QString freedom = chi.degreesOfFreedom == 1
+                                ? QCoreApplication::translate("AnalysisTexts", "Freiheitsgrad")
+                                : QCoreApplication::translate("AnalysisTexts", "Freiheitsgraden");
+    return QCoreApplication::translate("AnalysisTexts", "χ² = %1 bei %2 %3, p = %4",
+                                       "%3: degree(s) of freedom")
         .arg(DecimalNumber(chi.statistic, 2), QString::number(chi.degreesOfFreedom), freedom,
              PValueText(chi.pValue));
 }

@@ -8,20 +8,27 @@
 
 #include <cstdint>
 
-// The analysis window's numbers as German text, in NumberLocale().
+// The analysis window's numbers as text, in NumberLocale(), in the
+// language of the program's texts (German unless a catalogue says
+// otherwise). The examples are German.
+
+// Whether the program's texts are English: the catalogue installed says so.
+bool EnglishTexts();
 
 // The locale of every number the analysis window shows, in its texts, its
-// spin boxes and on its axes. The texts are German, so the numbers are
-// German too, with the decimal separator of the regional settings, as the
-// main window writes it: a comma gives "12.098,5" (Germany), a full stop
-// gives "12’098.5" (Switzerland). The grouping never reads as a decimal
-// point, as "12,098" would to a German reader.
+// spin boxes and on its axes; the numbers follow the language of the
+// texts. German texts have German numbers, with the decimal separator of
+// the regional settings, as the main window writes it: a comma gives
+// "12.098,5" (Germany), a full stop gives "12’098.5" (Switzerland). The
+// grouping never reads as a decimal point, as "12,098" would to a German
+// reader. English texts have a decimal point and no grouping: "12098.5".
 QLocale NumberLocale();
 
 // A positive double as mantissa and exponent.
 DecimalPower AsDecimalPower(double value);
 
-// A whole number: "1.048.576", and "1000": grouped from five digits on.
+// A whole number: "1.048.576", and "1000": grouped from five digits on
+// (in English never: "1048576").
 QString WholeNumber(std::uint64_t value);
 // A number with `decimals` places: "9,49", "1234,5", "12.345,6".
 QString DecimalNumber(double value, int decimals);
@@ -30,6 +37,11 @@ QString DecimalNumber(double value, int decimals);
 QString LargeNumber(const DecimalPower& value, int digits = 2, double largest = 1e15);
 // 10 to the power `exponent` in superscript digits: "10⁻³".
 QString PowerOfTen(int exponent);
+
+// The count that picks the plural form of a text about `amount` things: the
+// amount where it is whole, else 2 (fractions take the plural in English:
+// "1.5 jumps"), and at most the largest int.
+int PluralCount(double amount);
 
 // A number of jumps: "1 Sprung", "1.024 Sprünge", "1,1·10³⁰¹ Sprünge".
 QString JumpsText(const DecimalPower& jumps);

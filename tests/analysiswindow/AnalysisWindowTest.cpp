@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/analysiswindow/AnalysisFixture.h"
+#include "tests/analysiswindow/Translation.h"
 
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/EnsembleTab.h"
@@ -101,6 +102,7 @@ public:
         window->tabs()->setCurrentIndex(index);
         window->frame();
     }
+    void ExpectNothingClipsOrOverlapsAtTheSmallestSize();
 };
 
 TEST_F(AnalysisWindowTest, ContextMenuOutsideTheTextBoxesAndF2OpenTheWindow) {
@@ -951,7 +953,7 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
 
 // At the window's smallest size nothing is cut or covered on the run's
 // plots, with the longest texts of a long run of many fleas.
-TEST_F(AnalysisWindowTest, AtItsSmallestSizeNothingClipsOrOverlaps) {
+void AnalysisWindowTest::ExpectNothingClipsOrOverlapsAtTheSmallestSize() {
     LongRun run(1000, 4, 2'000'000);
     AnalysisWindow window(run.record, [] { return 1000.0; });
     window.show();
@@ -990,6 +992,16 @@ TEST_F(AnalysisWindowTest, AtItsSmallestSizeNothingClipsOrOverlaps) {
             }
         }
     }
+}
+
+TEST_F(AnalysisWindowTest, AtItsSmallestSizeNothingClipsOrOverlaps) {
+    ExpectNothingClipsOrOverlapsAtTheSmallestSize();
+}
+
+TEST_F(AnalysisWindowTest, InEnglishAtItsSmallestSizeNothingClipsOrOverlaps) {
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.isInstalled());
+    ExpectNothingClipsOrOverlapsAtTheSmallestSize();
 }
 
 TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {

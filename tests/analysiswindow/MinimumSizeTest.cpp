@@ -6,6 +6,7 @@
 #include "analysis/RunRecord.h"
 
 #include "tests/analysis/ReplayRun.h"
+#include "tests/analysiswindow/Translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -95,7 +96,9 @@ void ExpectRoomAtTheSmallestSize(AnalysisWindow& window, int index) {
     }
 }
 
-TEST(AnalysisWindowAtItsSmallestSize, ReturnsAndEnsembleHaveRoomForAll) {
+// The "Wiederkehr" tab with a long run of many fleas and the "Ensemble" tab
+// with an ensemble, at the window's smallest size.
+void ExpectRoomOnReturnsAndEnsemble() {
     const int fleas = 1000;
     const std::vector<int> left = ReplayRun(fleas, 72522063, 30000);
     RunRecord record;
@@ -124,6 +127,16 @@ TEST(AnalysisWindowAtItsSmallestSize, ReturnsAndEnsembleHaveRoomForAll) {
         SCOPED_TRACE("Ensemble");
         ExpectRoomAtTheSmallestSize(window, 4);
     }
+}
+
+TEST(AnalysisWindowAtItsSmallestSize, ReturnsAndEnsembleHaveRoomForAll) {
+    ExpectRoomOnReturnsAndEnsemble();
+}
+
+TEST(AnalysisWindowAtItsSmallestSize, InEnglishReturnsAndEnsembleHaveRoomForAll) {
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.isInstalled());
+    ExpectRoomOnReturnsAndEnsemble();
 }
 
 } // namespace
