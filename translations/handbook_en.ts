@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="28"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="70"/>
+        <source>Kormelauf – Handbuch</source>
+        <translation>Kormelauf – Handbook</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="33"/>
+        <source>◀ Zurück</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="34"/>
+        <source>Zur vorigen Seite (Alt+Links)</source>
+        <translation>To the previous page (Alt+Left)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="38"/>
+        <source>Vor ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="39"/>
+        <source>Zur nächsten Seite (Alt+Rechts)</source>
+        <translation>To the next page (Alt+Right)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="43"/>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="44"/>
+        <source>Zum Inhaltsverzeichnis (Alt+Pos1)</source>
+        <translation>To the contents (Alt+Home)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="71"/>
+        <source>Kormelauf – Handbuch – %1</source>
+        <translation>Kormelauf – Handbook – %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../window/Borvendel.cpp" line="154"/>
+        <source>Handbuch…</source>
+        <translation>Handbook…</translation>
+    </message>
+</context>
+</TS>
