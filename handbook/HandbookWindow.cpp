@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handbook/HandbookWindow.h"
 
+#include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -50,6 +51,14 @@ HandbookWindow::HandbookWindow(const QString& language, QWidget* parent)
     // Pages of the handbook here; other sites in the desktop's browser.
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({Folder(language_)});
+    browser_->setAccessibleName(tr("Seite des Handbuchs"));
+
+    // Escape closes the window, as it closes the analysis window.
+    auto* closing = new QAction(this);
+    closing->setShortcut(Qt::Key_Escape);
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);

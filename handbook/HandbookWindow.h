@@ -13,7 +13,7 @@ class QToolButton;
 // The handbook in a window of its own: the pages compiled into the program
 // under :/handbook/<language>/, shown by a text browser, with buttons back,
 // forward and to the contents. Links to other sites open in the desktop's
-// browser; the handbook itself needs no network.
+// browser; the handbook itself needs no network. Escape closes it.
 class HandbookWindow : public QWidget {
     Q_OBJECT
 

@@ -5,43 +5,48 @@
 <context>
     <name>HandbookWindow</name>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="28"/>
-        <location filename="../handbook/HandbookWindow.cpp" line="70"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="29"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="79"/>
         <source>Kormelauf – Handbuch</source>
         <translation>Kormelauf – Handbook</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="33"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="34"/>
         <source>◀ Zurück</source>
         <translation>◀ Back</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="34"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="35"/>
         <source>Zur vorigen Seite (Alt+Links)</source>
         <translation>To the previous page (Alt+Left)</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="38"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="39"/>
         <source>Vor ▶</source>
         <translation>Forward ▶</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="39"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="40"/>
         <source>Zur nächsten Seite (Alt+Rechts)</source>
         <translation>To the next page (Alt+Right)</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="43"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="44"/>
         <source>Inhalt</source>
         <translation>Contents</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="44"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="45"/>
         <source>Zum Inhaltsverzeichnis (Alt+Pos1)</source>
         <translation>To the contents (Alt+Home)</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="71"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="54"/>
+        <source>Seite des Handbuchs</source>
+        <translation>Handbook page</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="80"/>
         <source>Kormelauf – Handbuch – %1</source>
         <translation>Kormelauf – Handbook – %1</translation>
     </message>

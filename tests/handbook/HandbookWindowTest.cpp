@@ -103,9 +103,12 @@ TEST_F(HandbookFixture, TheContextMenuOffersItAfterTheAnalysis) {
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Analyse…"), QStringLiteral("Handbuch…")}));
     ASSERT_NE(handbook, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(handbook.get()));
-    // Asked again, the same window comes to the front.
+    // Escape closes it; asked again, the same window comes to the front.
     HandbookWindow* first = handbook.get();
-    handbook->close();
+    QApplication::setActiveWindow(first);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
     emit form->handbookRequested();
     EXPECT_EQ(handbook.get(), first);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(first));
