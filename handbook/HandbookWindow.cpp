@@ -99,7 +99,8 @@ void HandbookWindow::updateButtons() {
 }
 
 void OpenHandbook(std::unique_ptr<HandbookWindow>& window, const QString& language) {
-    if (window == nullptr || window->language() != (HasHandbook(language) ? language : "de")) {
+    const QString shown = HasHandbook(language) ? language : QStringLiteral("de");
+    if (window == nullptr || window->language() != shown) {
         window = std::make_unique<HandbookWindow>(language);
     }
     window->show();

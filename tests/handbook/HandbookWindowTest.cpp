@@ -125,6 +125,27 @@ TEST(HandbookWindow, AnUnknownLanguageShowsTheGermanHandbook) {
     }
 }
 
+TEST(HandbookWindow, OpenedAgainInAnotherLanguageItIsMadeAnew) {
+    std::unique_ptr<HandbookWindow> window;
+    struct Step {
+        const char* asked;
+        const char* shown;
+        bool same; // the window of the step before
+    };
+    HandbookWindow* before = nullptr;
+    for (const Step& step :
+         {Step{"de", "de", false}, Step{"de", "de", true}, Step{"en", "en", false},
+          Step{"en", "en", true}, Step{"fr", "de", false}, Step{"de", "de", true}}) {
+        SCOPED_TRACE(step.asked);
+        OpenHandbook(window, QString::fromLatin1(step.asked));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->language(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(window.get() == before, step.same);
+        before = window.get();
+    }
+}
+
 // Every page of each language shows in the browser with its pictures and
 // its stylesheet; its links lead to pages that are there; back and forward
 // follow the pages visited.
