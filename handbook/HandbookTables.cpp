@@ -126,9 +126,9 @@ Table KacTable(Language language) {
             {"N",
              Pick(language, "zurück zum Anfang: 2<sup>N</sup> Sprünge",
                   "back to the start: 2<sup>N</sup> jumps"),
-             Pick(language, "Jahre bei 20 Sprüngen je Sekunde", "years at 20 jumps a second"),
+             Pick(language, "Jahre bei 20 Sprüngen je Sekunde", "years at 20 jumps/s"),
              Pick(language, "Jahre bei 10<sup>9</sup> Sprüngen je Sekunde",
-                  "years at 10<sup>9</sup> jumps a second"),
+                  "years at 10<sup>9</sup> jumps/s"),
              Pick(language, "zurück zur gleichen Verteilung: 2<sup>N</sup> / C(N, N/2) Sprünge",
                   "back to the even split: 2<sup>N</sup> / C(N, N/2) jumps")},
             {}};
