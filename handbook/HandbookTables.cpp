@@ -255,8 +255,8 @@ std::string TableHtml(const std::string& name, Language language) {
     throw std::invalid_argument("unknown table " + name);
 }
 
-std::string ValueHtml(const std::string& spec, Language language) {
-    const std::vector<std::string> parts = Split(spec, ':');
+std::string ValueHtml(const std::string& request, Language language) {
+    const std::vector<std::string> parts = Split(request, ':');
     if (parts.empty())
         throw std::invalid_argument("an empty value");
     const std::string& name = parts[0];
@@ -286,5 +286,5 @@ std::string ValueHtml(const std::string& spec, Language language) {
         text = FixedText(100 * law[static_cast<std::size_t>(k)], 1, language);
     } else
         throw std::invalid_argument("unknown value " + name);
-    return "<span class=\"value\" data-value=\"" + spec + "\">" + text + "</span>";
+    return "<span class=\"value\" data-value=\"" + request + "\">" + text + "</span>";
 }

@@ -24,4 +24,4 @@ std::string SignificantText(const DecimalPower& value, int digits, Language lang
 // NAME:ARG:... as <span class="value" data-value="NAME:ARG:...">. Throws
 // std::invalid_argument for an unknown name or unfit arguments.
 std::string TableHtml(const std::string& name, Language language);
-std::string ValueHtml(const std::string& spec, Language language);
+std::string ValueHtml(const std::string& request, Language language);

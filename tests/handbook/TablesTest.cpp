@@ -170,9 +170,9 @@ TEST(HandbookTables, EveryCellEqualsTheCore) {
 }
 
 // A figure in the text, "name:arg:…", recomputed.
-double ExactFigure(const std::string& spec) {
+double ExactFigure(const std::string& request) {
     std::vector<std::string> parts;
-    std::istringstream in(spec);
+    std::istringstream in(request);
     for (std::string part; std::getline(in, part, ':');)
         parts.push_back(part);
     auto arg = [&](std::size_t i) { return std::stoi(parts.at(i)); };
@@ -194,7 +194,7 @@ double ExactFigure(const std::string& spec) {
         return MaxEntropy(arg(1));
     if (name == "law")
         return 100 * StationaryLaw(arg(1)).at(static_cast<std::size_t>(arg(2)));
-    throw std::invalid_argument("a figure the test does not know: " + spec);
+    throw std::invalid_argument("a figure the test does not know: " + request);
 }
 
 TEST(HandbookTables, EveryFigureInTheTextEqualsTheCore) {
