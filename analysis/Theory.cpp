@@ -245,6 +245,30 @@ DecimalPower KacReturnTime(int fleas, int left) {
     return result;
 }
 
+DecimalPower YearsAt(const DecimalPower& jumps, double jumpsPerSecond) {
+    if (!(jumpsPerSecond > 0) || !std::isfinite(jumpsPerSecond))
+        throw std::invalid_argument("Die Sprünge je Sekunde müssen positiv sein.");
+    constexpr double SecondsPerYear = 365.25 * 86400;
+    const double log10Years =
+        jumps.exponent + std::log10(jumps.mantissa) - std::log10(jumpsPerSecond * SecondsPerYear);
+    DecimalPower years{};
+    years.exponent = static_cast<int>(std::floor(log10Years));
+    years.mantissa = std::pow(10.0, log10Years - years.exponent);
+    if (years.mantissa >= 10) {
+        years.mantissa /= 10;
+        ++years.exponent;
+    } else if (years.mantissa < 1) {
+        years.mantissa *= 10;
+        --years.exponent;
+    }
+    // Where the jumps fit a double, the division is exact to an ulp or two.
+    years.value = std::isfinite(jumps.value) ? jumps.value / jumpsPerSecond / SecondsPerYear
+                  : log10Years < std::log10(DBL_MAX)
+                      ? years.mantissa * std::pow(10.0, years.exponent)
+                      : std::numeric_limits<double>::infinity();
+    return years;
+}
+
 double RelaxationTime(int fleas) {
     RequireFleas(fleas);
     if (fleas == 2)

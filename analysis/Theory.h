@@ -76,6 +76,11 @@ struct DecimalPower {
 // Kac's mean return time to the split k: 2^N / C(N, k) jumps; to the start
 // (k = 0) 2^N. For N = 1000, k = 0 it is about 1.07e301 and still fits.
 DecimalPower KacReturnTime(int fleas, int left);
+// How many years of 365.25 days `jumps` jumps take at `jumpsPerSecond` > 0
+// (else std::invalid_argument): Kac's return times in a unit one can
+// picture. Works on the decimal exponent, so 2^1000 jumps give about
+// 1.7e292 years at 20 a second; `value` is +inf where that does not fit.
+DecimalPower YearsAt(const DecimalPower& jumps, double jumpsPerSecond);
 // The relaxation time of the mean, -1 / ln(1 - 2/N) jumps (0 for N = 2,
 // whose mean is reached after one jump).
 double RelaxationTime(int fleas);

@@ -6,6 +6,7 @@
 #include "controls/ErrorDisplay.h"
 #include "app/Simulate.h"
 #include "app/Startup.h"
+#include "handbook/HandbookWindow.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -54,6 +55,14 @@ int OpenWindow(int argc, char* argv[], const PlatformChoice& choice, Language la
                               [window = form.get()] { return window->jumpsPerSecond(); });
     QObject::connect(form.get(), &TForm1::analysisRequested, form.get(),
                      ErrorDisplay::Guard([&analysis] { analysis.open(); }));
+    // "Handbuch…" and F1 open the handbook in the language of the texts.
+    const QString handbookLanguage = QStringLiteral("de");
+    std::unique_ptr<HandbookWindow> handbook;
+    form->offerHandbook();
+    QObject::connect(form.get(), &TForm1::handbookRequested, form.get(),
+                     ErrorDisplay::Guard([&handbook, &handbookLanguage] {
+                         OpenHandbook(handbook, handbookLanguage);
+                     }));
     form->placeOnScreen();
     form->show();
     return app.exec();

@@ -149,6 +149,17 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::offerHandbook() {
+    if (findChild<QAction*>(QStringLiteral("Handbuch"), Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* handbook = new QAction(tr("Handbuch…"), this);
+    handbook->setObjectName(QStringLiteral("Handbuch"));
+    handbook->setShortcut(Qt::Key_F1);
+    connect(handbook, &QAction::triggered, this, &TForm1::handbookRequested);
+    addAction(handbook);
+}
+
 void TForm1::FormCreate() {
     ResetTrace(Modell.Verlauf);
     Modell.ResetMax();

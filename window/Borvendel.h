@@ -59,6 +59,10 @@ public:
     // the clock; none gives back the clock.
     void setReplaySeed(std::optional<std::uint32_t> seed) { replaySeed_ = seed; }
     std::optional<std::uint32_t> replaySeed() const { return replaySeed_; }
+    // From this call on the window offers a handbook: "Handbuch…" in its
+    // context menu after "Analyse…", and F1 anywhere in it, both emitting
+    // handbookRequested. A window nobody shows a handbook for offers none.
+    void offerHandbook();
 
     // The handlers, bound to their events in the constructor.
     void FormCreate();
@@ -75,6 +79,8 @@ signals:
     // "Analyse…" in the window's context menu, or F2: the user asks for the
     // analysis of the run.
     void analysisRequested();
+    // "Handbuch…" in the context menu, or F1, once offerHandbook() is called.
+    void handbookRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -314,6 +314,37 @@ TEST(Kac, DecimalPowerOnBothSidesOfTheDoubleRange) {
     }
 }
 
+TEST(Kac, YearsAtAPace) {
+    struct Case {
+        int fleas, left;
+        double perSecond, years; // the years computed by hand from 2^N / C(N, k)
+        int exponent;
+    };
+    const double year = 365.25 * 86400;
+    for (const Case& c : {
+             Case{10, 0, 20, 1024 / 20.0 / year, -6},             // 51 seconds
+             Case{10, 5, 1, 1024 / 252.0 / year, -7},             // 4 seconds
+             Case{100, 0, 20, std::ldexp(1.0, 100) / 20 / year, 21}, // 2e21 years
+             Case{60, 0, 1e9, std::ldexp(1.0, 60) / 1e9 / year, 1},  // 36.5 years
+         }) {
+        const DecimalPower years = YearsAt(KacReturnTime(c.fleas, c.left), c.perSecond);
+        EXPECT_TRUE(RelativelyNear(years.value, c.years, 1e-13)) << c.fleas << " " << c.left;
+        EXPECT_EQ(years.exponent, c.exponent) << c.fleas;
+        EXPECT_TRUE(RelativelyNear(years.mantissa * std::pow(10.0, years.exponent), c.years, 1e-12));
+    }
+    // 2^1000 jumps at 20 a second: 1.0715e301 / 6.3115e8 = 1.6977e292 years.
+    const DecimalPower thousand = YearsAt(KacReturnTime(1000, 0), 20);
+    EXPECT_EQ(thousand.exponent, 292);
+    EXPECT_NEAR(thousand.mantissa, std::ldexp(1.0, 1000) / 20 / year / 1e292, 1e-12);
+    // Beyond the double range the mantissa and exponent still hold.
+    const DecimalPower huge = YearsAt(KacReturnTime(2000, 0), 1e9); // 1.148e602 jumps
+    EXPECT_EQ(huge.value, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(huge.exponent, 585); // 1.148e602 / 3.156e16 = 3.638e585
+    EXPECT_NEAR(huge.mantissa, 1.1481306952742545 / (year / 1e7) * 10, 1e-10);
+    for (double pace : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(YearsAt(KacReturnTime(10, 0), pace), std::invalid_argument) << pace;
+}
+
 TEST(FirstEvenTime, MatchesFirstStepAnalysis) {
     for (int n : {2, 3, 4, 5, 6, 10, 16})
         EXPECT_TRUE(RelativelyNear(ExpectedFirstEvenTime(n), HittingTimes(n, n / 2)[0], 1e-12))

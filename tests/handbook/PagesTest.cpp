@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every link and picture of the built handbook resolves within its own
+// language's folder, and the two languages hold the same pages, tables and
+// figures.
+#include "tests/handbook/HandbookPages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What is wrong with the links and pictures of the pages in `folder`, one
+// line each; empty when every one resolves. Links stay inside the folder
+// (relative, no "..", nothing on the network: the handbook is read
+// offline and installed as it is), name a page or file that is there and,
+// after '#', an anchor of that page; a picture is a PNG file.
+std::vector<std::string> BrokenLinks(const fs::path& folder) {
+    std::vector<std::string> broken;
+    const std::map<std::string, std::string> pages = PagesIn(folder);
+    for (const auto& [name, text] : pages) {
+        for (const std::string& link : Matches(text, R"re((?:href|src)="([^"]*)")re")) {
+            const std::string where = name + ": " + link;
+            const std::size_t hash = link.find('#');
+            const std::string file = link.substr(0, hash);
+            if (link.find(':') != std::string::npos || link.starts_with('/') ||
+                link.find("..") != std::string::npos) {
+                broken.push_back(where + " leaves the folder");
+                continue;
+            }
+            const std::string target = file.empty() ? name : file;
+            if (!fs::is_regular_file(folder / target)) {
+                broken.push_back(where + " names no file");
+                continue;
+            }
+            if (hash != std::string::npos) {
+                const std::string anchor = link.substr(hash + 1);
+                const std::string page = ReadText(folder / target);
+                if (page.find("name=\"" + anchor + "\"") == std::string::npos &&
+                    page.find("id=\"" + anchor + "\"") == std::string::npos)
+                    broken.push_back(where + " names no anchor of " + target);
+            }
+            if (target.ends_with(".png") &&
+                ReadText(folder / target).compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+                broken.push_back(where + " is no PNG");
+        }
+    }
+    return broken;
+}
+
+// The pages that index.html does not reach by following links.
+std::set<std::string> Unreachable(const fs::path& folder) {
+    const std::map<std::string, std::string> pages = PagesIn(folder);
+    std::set<std::string> left;
+    for (const auto& [name, text] : pages)
+        left.insert(name);
+    std::vector<std::string> queue{"index.html"};
+    while (!queue.empty()) {
+        const std::string name = queue.back();
+        queue.pop_back();
+        if (left.erase(name) == 0)
+            continue;
+        for (const std::string& link : Matches(pages.at(name), R"re(href="([^"#]+\.html))re"))
+            queue.push_back(link);
+    }
+    return left;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        char name[] = "/tmp/handbook-test.XXXXXX";
+        path_ = mkdtemp(name);
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path_ / name).parent_path());
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+
+private:
+    fs::path path_;
+};
+
+TEST(HandbookLinks, TheCheckFindsEveryKindOfBrokenLink) {
+    TemporaryFolder folder;
+    folder.Write("index.html", R"(<a href="a.html#there">a</a> <a href="a.html#nowhere">b</a>
+        <a href="missing.html">c</a> <img src="images/p.png"> <img src="images/fake.png">
+        <a href="https://example.org/">d</a> <a href="../de/index.html">e</a>
+        <a href="#top">f</a> <a name="top">top</a>)");
+    folder.Write("a.html", R"(<h2><a name="there">x</a></h2>)");
+    folder.Write("orphan.html", "<p>nobody links here</p>");
+    folder.Write("images/p.png", std::string("\x89PNG\r\n\x1a\n", 8) + "rest");
+    folder.Write("images/fake.png", "GIF89a");
+    const std::vector<std::string> broken = BrokenLinks(folder.Path());
+    const std::vector<std::string> expected{
+        "index.html: a.html#nowhere names no anchor of a.html",
+        "index.html: missing.html names no file",
+        "index.html: images/fake.png is no PNG",
+        "index.html: https://example.org/ leaves the folder",
+        "index.html: ../de/index.html leaves the folder",
+    };
+    EXPECT_EQ(broken, expected);
+    EXPECT_EQ(Unreachable(folder.Path()), std::set<std::string>{"orphan.html"});
+}
+
+TEST(HandbookLinks, EveryLinkAndPictureResolvesInBothLanguages) {
+    for (const std::string& language : HandbookLanguages()) {
+        SCOPED_TRACE(language);
+        const fs::path folder = HandbookDir() / language;
+        const std::map<std::string, std::string> pages = PagesIn(folder);
+        ASSERT_GE(pages.size(), 6u);
+        std::size_t links = 0, pictures = 0;
+        for (const auto& [name, text] : pages) {
+            links += Matches(text, R"re(href="([^"]*)")re").size();
+            pictures += Matches(text, R"re(<img src="([^"]*)")re").size();
+        }
+        EXPECT_GT(links, 30u);
+        EXPECT_GE(pictures, 6u);
+        EXPECT_EQ(BrokenLinks(folder), std::vector<std::string>{});
+        EXPECT_EQ(Unreachable(folder), std::set<std::string>{});
+    }
+}
+
+TEST(HandbookPages, BothLanguagesHoldTheSameContent) {
+    const std::map<std::string, std::string> german = PagesIn(HandbookDir() / "de");
+    const std::map<std::string, std::string> english = PagesIn(HandbookDir() / "en");
+    ASSERT_EQ(german.size(), english.size());
+    for (const auto& [name, text] : german) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(english.contains(name));
+        const std::string& other = english.at(name);
+        // The same links, pictures, anchors, tables and figures, in the same order.
+        for (const char* pattern :
+             {R"re((?:href|src)="([^"]*)")re", R"re(name="([^"]*)")re",
+              R"re(data-table="([^"]*)")re", R"re(data-value="([^"]*)")re", "<(h[123])>"})
+            EXPECT_EQ(Matches(text, pattern), Matches(other, pattern)) << pattern;
+        EXPECT_EQ(Matches(text, R"re(<html lang="([^"]*)")re"), std::vector<std::string>{"de"});
+        EXPECT_EQ(Matches(other, R"re(<html lang="([^"]*)")re"), std::vector<std::string>{"en"});
+    }
+}
+
+TEST(HandbookPages, EveryPlaceholderIsFilledAndOnlyTheLicenceIsLeft) {
+    for (const std::string& language : HandbookLanguages())
+        for (const auto& [name, text] : PagesIn(HandbookDir() / language)) {
+            // The licence is the one comment left.
+            EXPECT_EQ(Matches(text, "<!--([\\s\\S]*?)-->"),
+                      std::vector<std::string>{" SPDX-License-Identifier: GPL-3.0-or-later "})
+                << language << "/" << name;
+            EXPECT_EQ(Matches(text, "<title>([^<]*)</title>").size(), 1u)
+                << language << "/" << name;
+        }
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The numbers of the built handbook, read back from its pages as a reader
+// sees them, equal the core's: every cell of every table and every figure
+// in the text, recomputed here with analysis/.
+#include "tests/handbook/HandbookPages.h"
+
+#include "handbook/HandbookTables.h"
+
+#include "analysis/Theory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr double SecondsPerYear = 365.25 * 86400;
+
+// A number as a cell shows it, and half a unit of its last digit.
+struct Shown {
+    double value;
+    double halfUnit;
+};
+
+// "1.048.576", "0,246", "1,07·10<sup>301</sup>", "2,5·10<sup>−8</sup>" in
+// German; "1,048,576", "0.246" in English. Anything else throws.
+Shown ReadNumber(std::string text, const std::string& language) {
+    const char group = language == "de" ? '.' : ',';
+    const char point = language == "de" ? ',' : '.';
+    int exponent = 0;
+    const std::string power = "·10<sup>";
+    if (const std::size_t at = text.find(power); at != std::string::npos) {
+        std::string digits = text.substr(at + power.size());
+        if (!digits.ends_with("</sup>"))
+            throw std::invalid_argument("a broken power: " + text);
+        digits.resize(digits.size() - 6);
+        if (digits.starts_with("−"))
+            digits = "-" + digits.substr(std::string("−").size());
+        exponent = std::stoi(digits);
+        text.resize(at);
+    }
+    std::string plain;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (char c : text) {
+        if (c == group && !afterPoint)
+            continue;
+        if (c == point) {
+            afterPoint = true;
+            plain += '.';
+        } else if (c >= '0' && c <= '9') {
+            plain += c;
+            decimals += afterPoint ? 1 : 0;
+        } else {
+            throw std::invalid_argument("not a " + language + " number: " + text);
+        }
+    }
+    const double scale = std::pow(10.0, exponent);
+    return {std::stod(plain) * scale, 0.5 * std::pow(10.0, -decimals) * scale};
+}
+
+// A shown number equals the exact one to its last digit.
+::testing::AssertionResult Shows(const std::string& cell, const std::string& language,
+                                 double exact) {
+    Shown shown{};
+    try {
+        shown = ReadNumber(cell, language);
+    } catch (const std::exception& e) {
+        return ::testing::AssertionFailure() << e.what();
+    }
+    if (std::fabs(shown.value - exact) <= shown.halfUnit * (1 + 1e-9) + 1e-300)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "'" << cell << "' shows " << shown.value << ", the core gives " << exact;
+}
+
+struct Table {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The tables of every page of a language, by name.
+std::map<std::string, Table> Tables(const std::string& language) {
+    std::map<std::string, Table> tables;
+    for (const auto& [name, text] : PagesIn(HandbookDir() / language)) {
+        const std::regex table(
+            R"re(<table class="data" data-table="([^"]+)"[^>]*>([\s\S]*?)</table>)re");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), table);
+             it != std::sregex_iterator(); ++it) {
+            Table& t = tables[(*it)[1].str()];
+            const std::string body = (*it)[2].str();
+            t.header = Matches(body, "<th>([\\s\\S]*?)</th>");
+            for (const std::string& row : Matches(body, "<tr>([\\s\\S]*?)</tr>"))
+                if (row.find("<td>") != std::string::npos)
+                    t.rows.push_back(Matches(row, "<td>([\\s\\S]*?)</td>"));
+        }
+    }
+    return tables;
+}
+
+int WholeNumber(const std::string& cell, const std::string& language) {
+    return static_cast<int>(ReadNumber(cell, language).value);
+}
+
+// The exact value of each column of a table, from its first cell.
+using Columns = std::function<std::vector<double>(int key)>;
+
+const std::map<std::string, Columns>& ExactTables() {
+    static const std::map<std::string, Columns> tables{
+        {"mean",
+         [](int t) {
+             return std::vector<double>{ExpectedLeft(100, t), std::sqrt(VarianceLeft(100, t))};
+         }},
+        {"law",
+         [](int k) {
+             return std::vector<double>{std::round(std::exp(LogBinomial(10, k))),
+                                        StationaryLaw(10)[static_cast<std::size_t>(k)]};
+         }},
+        {"parity",
+         [](int t) {
+             ExactDistribution law(4);
+             for (int i = 0; i < t; ++i)
+                 law.Step();
+             return law.P();
+         }},
+        {"entropy",
+         [](int t) {
+             const double s = ExpectedEntropy(100, static_cast<std::uint64_t>(t)).back();
+             return std::vector<double>{s, MaxEntropy(100) - s};
+         }},
+        {"kac",
+         [](int n) {
+             const double start = std::ldexp(1.0, n); // 2^N, a double up to N = 1023
+             return std::vector<double>{start, start / 20 / SecondsPerYear,
+                                        start / 1e9 / SecondsPerYear,
+                                        KacReturnTime(n, n / 2).value};
+         }},
+        {"kac-splits", [](int k) { return std::vector<double>{KacReturnTime(20, k).value}; }},
+        {"times",
+         [](int n) {
+             return std::vector<double>{RelaxationTime(n), ExpectedFirstEvenTime(n)};
+         }},
+    };
+    return tables;
+}
+
+TEST(HandbookTables, EveryCellEqualsTheCore) {
+    for (const std::string& language : HandbookLanguages()) {
+        SCOPED_TRACE(language);
+        const std::map<std::string, Table> tables = Tables(language);
+        ASSERT_EQ(tables.size(), ExactTables().size());
+        for (const auto& [name, exact] : ExactTables()) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(tables.contains(name));
+            const Table& table = tables.at(name);
+            ASSERT_GE(table.rows.size(), 5u);
+            for (const std::vector<std::string>& row : table.rows) {
+                ASSERT_EQ(row.size(), table.header.size());
+                const std::vector<double> values = exact(WholeNumber(row[0], language));
+                ASSERT_EQ(values.size() + 1, row.size()) << row[0];
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    EXPECT_TRUE(Shows(row[i + 1], language, values[i])) << "row " << row[0];
+            }
+        }
+    }
+}
+
+// A figure in the text, "name:arg:…", recomputed.
+double ExactFigure(const std::string& request) {
+    std::vector<std::string> parts;
+    std::istringstream in(request);
+    for (std::string part; std::getline(in, part, ':');)
+        parts.push_back(part);
+    auto arg = [&](std::size_t i) { return std::stoi(parts.at(i)); };
+    const std::string& name = parts.at(0);
+    if (name == "first-even")
+        return ExpectedFirstEvenTime(arg(1));
+    if (name == "relaxation")
+        return RelaxationTime(arg(1));
+    if (name == "mean")
+        return ExpectedLeft(arg(1), arg(2));
+    if (name == "sd")
+        return std::sqrt(VarianceLeft(arg(1), arg(2)));
+    if (name == "kac")
+        return std::ldexp(1.0, arg(1)) / std::round(std::exp(LogBinomial(arg(1), arg(2))));
+    if (name == "kac-years")
+        return std::ldexp(1.0, arg(1)) / std::round(std::exp(LogBinomial(arg(1), arg(2)))) /
+               arg(3) / SecondsPerYear;
+    if (name == "max-entropy")
+        return MaxEntropy(arg(1));
+    if (name == "law")
+        return 100 * StationaryLaw(arg(1)).at(static_cast<std::size_t>(arg(2)));
+    throw std::invalid_argument("a figure the test does not know: " + request);
+}
+
+TEST(HandbookTables, EveryFigureInTheTextEqualsTheCore) {
+    for (const std::string& language : HandbookLanguages()) {
+        SCOPED_TRACE(language);
+        std::size_t figures = 0;
+        for (const auto& [name, text] : PagesIn(HandbookDir() / language)) {
+            const std::regex figure(
+                R"re(<span class="value" data-value="([^"]+)">([^<]*(?:<sup>[^<]*</sup>)?)</span>)re");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), figure);
+                 it != std::sregex_iterator(); ++it, ++figures)
+                EXPECT_TRUE(Shows((*it)[2].str(), language, ExactFigure((*it)[1].str())))
+                    << name << ": " << (*it)[1].str();
+            // Every figure was read: none with markup the pattern missed.
+            EXPECT_EQ(Matches(text, R"re(data-value="([^"]+)")re").size(),
+                      Matches(text, R"re(data-value="([^"]+)">[^<]*(?:<sup>[^<]*</sup>)?</span>)re")
+                          .size())
+                << name;
+        }
+        EXPECT_GE(figures, 15u);
+    }
+}
+
+TEST(HandbookNumbers, WrittenAsEachLanguageWritesThem) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* german;
+        const char* english;
+    };
+    for (const Case& c : {
+             Case{0, 2, "0,00", "0.00"},
+             Case{1024, 0, "1024", "1024"},        // four digits stay ungrouped
+             Case{52428.8, 0, "52.429", "52,429"}, // five are grouped
+             Case{1234567.891, 2, "1.234.567,89", "1,234,567.89"},
+             Case{-0.001, 2, "0,00", "0.00"}, // no minus before a zero
+             Case{-12.5, 1, "−12,5", "−12.5"},
+         }) {
+        EXPECT_EQ(FixedText(c.value, c.decimals, Language::German), c.german) << c.value;
+        EXPECT_EQ(FixedText(c.value, c.decimals, Language::English), c.english) << c.value;
+    }
+    struct Power {
+        DecimalPower value;
+        int digits;
+        const char* german;
+    };
+    for (const Power& c : {
+             Power{{1.0715086, 301, 0}, 3, "1,07·10<sup>301</sup>"},
+             Power{{9.996, 6, 9.996e6}, 3, "1,00·10<sup>7</sup>"}, // rounding carries
+             Power{{2.5349, -8, 2.5349e-8}, 2, "2,5·10<sup>−8</sup>"},
+             Power{{1.7, -3, 0.0017}, 2, "0,0017"}, Power{{5.675, 0, 5.675}, 4, "5,675"},
+             Power{{3.5678, 4, 35678}, 2, "35.678"}, // whole numbers keep their digits
+         })
+        EXPECT_EQ(SignificantText(c.value, c.digits, Language::German), c.german);
+}
+
+TEST(HandbookNumbers, UnknownTablesFiguresAndLanguagesAreRefused) {
+    EXPECT_THROW(TableHtml("kac-table", Language::German), std::invalid_argument);
+    EXPECT_THROW(ValueHtml("median:100", Language::English), std::invalid_argument);
+    EXPECT_THROW(ValueHtml("mean:100", Language::English), std::invalid_argument); // no t
+    EXPECT_THROW(ValueHtml("law:10:11", Language::German), std::invalid_argument);
+    EXPECT_THROW(ValueHtml("first-even:1", Language::German), std::invalid_argument);
+    EXPECT_THROW(LanguageOf("fr"), std::invalid_argument);
+    EXPECT_EQ(LanguageOf("en"), Language::English);
+}
+
+} // namespace
