@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it has installed the project into its staging folder and
 # before it packs it: adds what Debian asks of a binary package.
-#   - the manual page compressed with gzip -9n (no name, no time stamp)
+#   - the manual pages compressed with gzip -9n (no name, no time stamp)
 #   - usr/share/doc/kormelauf/copyright in the machine-readable format
 #   - usr/share/doc/kormelauf/changelog.Debian.gz
 # Files are written with mode 0644, whatever the umask.
@@ -20,7 +20,8 @@ function(gzip_into source target)
     file(CHMOD "${target}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
 
-file(GLOB pages "${root}/share/man/man*/*.[1-9]")
+# Every page, the English one in man1/ and the translated ones in LANG/man1/.
+file(GLOB_RECURSE pages "${root}/share/man/*.[1-9]")
 if(NOT pages)
     message(FATAL_ERROR "DebianPackageFiles: no manual page under ${root}/share/man")
 endif()
