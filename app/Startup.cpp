@@ -88,16 +88,12 @@ Language ChooseLanguage(const QStringList& uiLanguages) {
 void InstallLanguage(QCoreApplication& app, Language language, Translators& translators) {
     QCoreApplication::removeTranslator(&translators.program);
     QCoreApplication::removeTranslator(&translators.qt);
-    QCoreApplication::removeTranslator(&translators.analysis);
     if (language == Language::German) {
         InstallGermanQtTexts(app, translators.qt);
         return;
     }
     if (LoadCatalogue(translators.program, QStringLiteral("en"))) {
         app.installTranslator(&translators.program);
-    }
-    if (translators.analysis.load(QStringLiteral(":/i18n/analysiswindow_en.qm"))) {
-        app.installTranslator(&translators.analysis);
     }
     // Qt speaks English without a catalogue. A point, and no group separator
     // that a reader could take for one.

@@ -28,7 +28,6 @@ Language ChooseLanguage(const QStringList& uiLanguages);
 struct Translators {
     QTranslator program;  // the program's own texts
     QTranslator qt;       // Qt's: standard buttons, context menus, the parser's help
-    QTranslator analysis; // the analysis window's, until its catalogue joins the program's
 };
 
 // Installs `language`'s catalogues into `app`: the program's, and Qt's own in

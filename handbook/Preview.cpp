@@ -3,6 +3,7 @@
 // screenshots: the pages as the program shows them, without a run.
 //   build/handbook/handbook_preview [de|en] [PAGE]
 #include "handbook/HandbookWindow.h"
+#include "translations/Catalogue.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -11,10 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const QString language = arguments.value(1, QStringLiteral("de"));
-    // German is the source language; English from the handbook's catalogue.
+    // German is the source language; English from the program's catalogue.
     QTranslator translator;
-    if (language == QStringLiteral("en") &&
-        translator.load(QStringLiteral(":/handbook/i18n/handbook_en.qm"))) {
+    if (language == QStringLiteral("en") && LoadCatalogue(translator, language)) {
         QApplication::installTranslator(&translator);
     }
     HandbookWindow window(language);

@@ -448,12 +448,799 @@ Each flea called at random changes over to the other dog.</translation>
         <source>%1 Millisekunden je Sprung</source>
         <translation>%1 milliseconds per jump</translation>
     </message>
+    <message>
+        <location filename="../window/Borvendel.cpp" line="154"/>
+        <source>Handbuch…</source>
+        <translation>Handbook…</translation>
+    </message>
 </context>
 <context>
     <name>Timer</name>
     <message>
         <source>Nicht genügend Timer verfügbar</source>
         <translation>Not enough timers available</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisTexts</name>
+    <message>
+        <source>de</source>
+        <comment>The language of the texts: the ISO 639 code of the catalogue&apos;s language</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>1 Sprung</source>
+        <translation>1 jump</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge</source>
+        <translation>%1 jumps</translation>
+    </message>
+    <message>
+        <source>%1 Sprüngen</source>
+        <comment>after &quot;nach&quot; or &quot;von&quot;</comment>
+        <translation>%1 jumps</translation>
+    </message>
+    <message>
+        <source>%1 Jahr</source>
+        <translation>%1 year</translation>
+    </message>
+    <message>
+        <source>%1 Jahre</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1 Tag</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 Stunde</source>
+        <translation>%1 hour</translation>
+    </message>
+    <message>
+        <source>%1 Stunden</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1 minute</translation>
+    </message>
+    <message>
+        <source>%1 Minuten</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 Sekunde</source>
+        <translation>%1 second</translation>
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Millisekunde</source>
+        <translation>%1 millisecond</translation>
+    </message>
+    <message>
+        <source>%1 Millisekunden</source>
+        <translation>%1 milliseconds</translation>
+    </message>
+    <message>
+        <source>noch etwa %1</source>
+        <comment>time left</comment>
+        <translation>about %1 left</translation>
+    </message>
+    <message>
+        <source>Freiheitsgrad</source>
+        <translation>degree of freedom</translation>
+    </message>
+    <message>
+        <source>Freiheitsgraden</source>
+        <translation>degrees of freedom</translation>
+    </message>
+    <message>
+        <source>χ² = %1 bei %2 %3, p = %4</source>
+        <comment>%3: degree(s) of freedom</comment>
+        <translation>χ² = %1 with %2 %3, p = %4</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindow</name>
+    <message>
+        <source>Lauf als CSV speichern…</source>
+        <translation>Save Run as CSV…</translation>
+    </message>
+    <message>
+        <source>Kormelauf – Analyse</source>
+        <translation>Kormelauf – Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>V&amp;erteilung</source>
+        <translation>&amp;Distribution</translation>
+    </message>
+    <message>
+        <source>E&amp;ntropie</source>
+        <translation>E&amp;ntropy</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederkehr</source>
+        <translation>&amp;Recurrence</translation>
+    </message>
+    <message>
+        <source>Ense&amp;mble</source>
+        <translation>Ense&amp;mble</translation>
+    </message>
+    <message>
+        <source>Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern (wie „kormelauf --simulate“)</source>
+        <translation>Save the whole run, jump by jump, as a CSV table (as “kormelauf --simulate” writes it)</translation>
+    </message>
+    <message>
+        <source>Lauf als CSV speichern</source>
+        <translation>Save Run as CSV</translation>
+    </message>
+    <message>
+        <source>kormelauf-lauf-%1.csv</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-run-%1.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Lauf wird schon gespeichert.</source>
+        <translation>The run is being saved already.</translation>
+    </message>
+    <message>
+        <source>Noch kein Lauf: Es gibt nichts zu speichern.</source>
+        <translation>No run yet: there is nothing to save.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPanel</name>
+    <message>
+        <source>Als PNG speichern…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>Dieses Diagramm als Bild (PNG) speichern</source>
+        <translation>Save this plot as a picture (PNG)</translation>
+    </message>
+    <message>
+        <source>Dieses Diagramm als Vektorgrafik (SVG) speichern</source>
+        <translation>Save this plot as a vector graphic (SVG)</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG speichern</source>
+        <translation>Save Plot as PNG</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG speichern</source>
+        <translation>Save Plot as SVG</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg)</source>
+        <translation>SVG graphics (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>DistributionTab</name>
+    <message>
+        <source>Verteilung: Zeit bei jeder Aufteilung nach der Einschwingzeit, neben dem Binomialgesetz</source>
+        <translation>Distribution: time at each split after the burn-in, beside the binomial law</translation>
+    </message>
+    <message>
+        <source>kormelauf-verteilung</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-distribution</translation>
+    </message>
+    <message>
+        <source>Zeit bei jeder Aufteilung nach der Einschwingzeit</source>
+        <translation>Time at each split after the burn-in</translation>
+    </message>
+    <message>
+        <source>Flöhe links (k)</source>
+        <translation>Fleas on the left (k)</translation>
+    </message>
+    <message>
+        <source>Anteil der Zeit (%)</source>
+        <translation>Share of the time (%)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: Anteil der Zeit bei k links</source>
+        <translation>This run: share of the time at k on the left</translation>
+    </message>
+    <message>
+        <source>Binomialgesetz π(k) = C(N, k) / 2ᴺ</source>
+        <translation>Binomial law π(k) = C(N, k) / 2ᴺ</translation>
+    </message>
+    <message>
+        <source>%1 links: in diesem Lauf %2 % der Zeit, nach dem Binomialgesetz %3 %</source>
+        <translation>%1 on the left: %2% of the time in this run, %3% by the binomial law</translation>
+    </message>
+    <message>
+        <source>Blaue Balken: welchen Anteil der Zeit nach der Einschwingzeit dieser Lauf bei jeder Zahl k von Flöhen links war. Schwarze Punkte: das Binomialgesetz. Einschwingzeit und Übereinstimmung stehen unter dem Diagramm.</source>
+        <translation>Blue bars: the share of the time after the burn-in that this run spent at each number k of fleas on the left. Black dots: the binomial law. The burn-in and the agreement are below the plot.</translation>
+    </message>
+    <message>
+        <source>(N/4)·ln N + N für N = %1</source>
+        <translation>(N/4)·ln N + N for N = %1</translation>
+    </message>
+    <message>
+        <source>Einschwingzeit: %1 (%2). Gezählt wird ab Sprung %3; der Lauf steht bei Sprung %4.</source>
+        <translation>Burn-in: %1 (%2). Counting starts at jump %3; the run is at jump %4.</translation>
+    </message>
+    <message>
+        <source>Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt.</source>
+        <translation>Agreement with the binomial law: nothing counted yet.</translation>
+    </message>
+    <message>
+        <source>Einschwingzeit: %1 (%2) zählen nicht; gezählt sind die Zeitpunkte %3 bis %4, %5 Werte.</source>
+        <translation>Burn-in: %1 (%2) do not count; counted are the times %3 to %4, %5 values.</translation>
+    </message>
+    <message>
+        <source>Übereinstimmung mit dem Binomialgesetz: </source>
+        <translation>Agreement with the binomial law: </translation>
+    </message>
+</context>
+<context>
+    <name>EnsembleTab</name>
+    <message>
+        <source> Flöhe</source>
+        <translation> fleas</translation>
+    </message>
+    <message>
+        <source> Läufe</source>
+        <translation> runs</translation>
+    </message>
+    <message>
+        <source> Sprünge</source>
+        <translation> jumps</translation>
+    </message>
+    <message>
+        <source>Ensemble &amp;starten</source>
+        <translation>&amp;Start Ensemble</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ensemble: Verteilung der Flöhe links nach T Sprüngen, neben dem exakten Gesetz</source>
+        <translation>Ensemble: distribution of the fleas on the left after T jumps, beside the exact law</translation>
+    </message>
+    <message>
+        <source>kormelauf-ensemble-verteilung</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-ensemble-distribution</translation>
+    </message>
+    <message>
+        <source>Ensemble: Mittel der Flöhe links über die Läufe, neben dem exakten Erwartungswert</source>
+        <translation>Ensemble: mean of the fleas on the left over the runs, beside the exact expectation</translation>
+    </message>
+    <message>
+        <source>kormelauf-ensemble-mittel</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-ensemble-mean</translation>
+    </message>
+    <message>
+        <source>%p %</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Fortschritt des Ensembles</source>
+        <translation>Progress of the ensemble</translation>
+    </message>
+    <message>
+        <source>Flohzahl N</source>
+        <translation>Number of fleas N</translation>
+    </message>
+    <message>
+        <source>Zahl der Läufe M</source>
+        <translation>Number of runs M</translation>
+    </message>
+    <message>
+        <source>Sprünge je Lauf T</source>
+        <translation>Jumps per run T</translation>
+    </message>
+    <message>
+        <source>Wie viele unabhängige Läufe vom Start aus (2 bis 100.000)</source>
+        <translation>How many independent runs from the start (2 to 100000)</translation>
+    </message>
+    <message>
+        <source>Wie viele Sprünge jeder Lauf macht (1 bis 1.000.000)</source>
+        <translation>How many jumps each run makes (1 to 1000000)</translation>
+    </message>
+    <message>
+        <source>Noch kein Ensemble: N, M und T wählen und „Ensemble starten“. M Läufe zu je T Sprüngen, alle vom Start aus (alle Flöhe rechts), im Hintergrund auf %1 gerechnet.</source>
+        <translation>No ensemble yet: choose N, M and T and “Start Ensemble”. M runs of T jumps each, all from the start (every flea on the right), worked out in the background on %1.</translation>
+    </message>
+    <message>
+        <source>einem Thread</source>
+        <translation>one thread</translation>
+    </message>
+    <message>
+        <source>%1 Threads</source>
+        <translation>%1 threads</translation>
+    </message>
+    <message>
+        <source>Flöhe links nach T Sprüngen</source>
+        <translation>Fleas on the left after T jumps</translation>
+    </message>
+    <message>
+        <source>Flöhe links nach T Sprüngen (k)</source>
+        <translation>Fleas on the left after T jumps (k)</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe (%)</source>
+        <translation>Share of the runs (%)</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe</source>
+        <translation>Share of the runs</translation>
+    </message>
+    <message>
+        <source>Exakt p_T(k)</source>
+        <translation>Exact p_T(k)</translation>
+    </message>
+    <message>
+        <source>%1 links: %2 von %3 Läufen (%4 %), exakt %5 %</source>
+        <translation>%1 on the left: %2 of %3 runs (%4%), exactly %5%</translation>
+    </message>
+    <message>
+        <source>Mittel über die Läufe</source>
+        <translation>Mean over the runs</translation>
+    </message>
+    <message>
+        <source>Sprünge (t)</source>
+        <translation>Jumps (t)</translation>
+    </message>
+    <message>
+        <source>Flöhe links</source>
+        <translation>Fleas on the left</translation>
+    </message>
+    <message>
+        <source>± 2 Standardfehler</source>
+        <translation>± 2 standard errors</translation>
+    </message>
+    <message>
+        <source>Mittel der Läufe</source>
+        <translation>Ensemble mean</translation>
+    </message>
+    <message>
+        <source>E[L_t] exakt</source>
+        <translation>E[L_t] exact</translation>
+    </message>
+    <message>
+        <source>Nach %1: Mittel der Läufe %2 ± %3, exakt %4</source>
+        <translation>After %1: mean of the runs %2 ± %3, exactly %4</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>N:</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>M:</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>T:</translation>
+    </message>
+    <message>
+        <source>Rechne %1 Läufe zu je %2 mit %3 Flöhen (Startwert %4) …</source>
+        <translation>Working out %1 runs of %2 each with %3 fleas (seed %4) …</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelling …</translation>
+    </message>
+    <message>
+        <source>Das Ensemble ist fehlgeschlagen.</source>
+        <translation>The ensemble failed.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen. Noch kein fertiges Ensemble: N, M und T wählen und „Ensemble starten“.</source>
+        <translation>Cancelled. No finished ensemble yet: choose N, M and T and “Start Ensemble”.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble: %1</source>
+        <translation>Cancelled; still shown is the last finished ensemble: %1</translation>
+    </message>
+    <message>
+        <source>Fertig: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>%1 Läufe zu je %2 mit %3 Flöhen, Startwert %4.</source>
+        <translation>%1 runs of %2 each with %3 fleas, seed %4.</translation>
+    </message>
+    <message>
+        <source>Parität: L_T hat die Parität von T = %1, also ist nur eine %2 Zahl von Flöhen links möglich; p_T ist bei den anderen Aufteilungen 0 und strebt nie gegen das Binomialgesetz.</source>
+        <translation>Parity: L_T has the parity of T = %1, so only an %2 number of fleas on the left is possible; p_T is 0 at the other splits and never tends to the binomial law.</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>ungerade</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>Mittel bei T: %1, exakt %2; z-Wert %3 (|z| &lt; 2 bei etwa 95 % der Ensembles, die der Theorie folgen).</source>
+        <translation>Mean at T: %1, exactly %2; z-score %3 (|z| &lt; 2 for about 95% of the ensembles that follow the theory).</translation>
+    </message>
+    <message>
+        <source>L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 erwarteten Läufen zusammengefasst): </source>
+        <translation>L_T against p_T (splits of the parity of T, pooled to at least 5 expected runs): </translation>
+    </message>
+    <message>
+        <source>L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen Chi-Quadrat-Test.</source>
+        <translation>L_T against p_T: too few runs or possible splits for a chi-squared test.</translation>
+    </message>
+</context>
+<context>
+    <name>EntropyTab</name>
+    <message>
+        <source>Entropie: ln C(N, L) über den ganzen Lauf, ihr Maximum und ihr Erwartungswert</source>
+        <translation>Entropy: ln C(N, L) over the whole run, its maximum and its expectation</translation>
+    </message>
+    <message>
+        <source>kormelauf-entropie</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-entropy</translation>
+    </message>
+    <message>
+        <source>Entropie der Aufteilung, ln C(N, L)</source>
+        <translation>Entropy of the split, ln C(N, L)</translation>
+    </message>
+    <message>
+        <source>ln C(N, L)</source>
+        <translation>ln C(N, L)</translation>
+    </message>
+    <message>
+        <source>Maximum ln C(N, ⌊N/2⌋)</source>
+        <translation>Maximum ln C(N, ⌊N/2⌋)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: ln C(N, L)</source>
+        <translation>This run: ln C(N, L)</translation>
+    </message>
+    <message>
+        <source>Erwartungswert E[ln C(N, L)] (exakt)</source>
+        <translation>Expectation E[ln C(N, L)] (exact)</translation>
+    </message>
+    <message>
+        <source>Sprung %1: %2 links, ln C(%3, %2) = %4</source>
+        <translation>Jump %1: %2 on the left, ln C(%3, %2) = %4</translation>
+    </message>
+    <message>
+        <source>Um Sprung %1: %2 bis %3 links</source>
+        <translation>Around jump %1: %2 to %3 on the left</translation>
+    </message>
+    <message>
+        <source>Nach %1: E[ln C(N, L)] = %2</source>
+        <translation>After %1: E[ln C(N, L)] = %2</translation>
+    </message>
+    <message>
+        <source>Blau: die Entropie ln C(N, L) der Aufteilung in diesem Lauf, je Bildspalte kleinster und größter Wert. Gestrichelt: ihr Maximum bei der Gleichverteilung. Schwarz: ihr exakter Erwartungswert. Die Zahlen stehen unter dem Diagramm.</source>
+        <translation>Blue: the entropy ln C(N, L) of the split in this run, the least and the greatest value of each column of pixels. Dashed: its maximum at the even split. Black: its exact expectation. The figures are below the plot.</translation>
+    </message>
+    <message>
+        <source>Jetzt %1 links: ln C(%2, %1) = %3. Maximum bei %4 links: ln C(%2, %4) = %5. Erwartungswert nach %6: %7.</source>
+        <translation>Now %1 on the left: ln C(%2, %1) = %3. Maximum at %4 on the left: ln C(%2, %4) = %5. Expectation after %6: %7.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>“%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>N = %1, %2, Startwert %3</source>
+        <translation>N = %1, %2, seed %3</translation>
+    </message>
+    <message>
+        <source>N = %1, M = %2 Läufe, T = %3, Startwert %4</source>
+        <translation>N = %1, M = %2 runs, T = %3, seed %4</translation>
+    </message>
+    <message>
+        <source>PNG nicht geschrieben</source>
+        <translation>PNG not written</translation>
+    </message>
+    <message>
+        <source>SVG nicht begonnen</source>
+        <translation>SVG not begun</translation>
+    </message>
+    <message>
+        <source>die Daten wurden nicht vollständig geschrieben</source>
+        <translation>the data were not written in full</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTab</name>
+    <message>
+        <source>Verlauf: Anteil der Flöhe links über den ganzen Lauf</source>
+        <translation>History: share of the fleas on the left over the whole run</translation>
+    </message>
+    <message>
+        <source>kormelauf-verlauf</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-history</translation>
+    </message>
+    <message>
+        <source>Anteil der Flöhe links über den ganzen Lauf</source>
+        <translation>Share of the fleas on the left over the whole run</translation>
+    </message>
+    <message>
+        <source>Anteil links (%)</source>
+        <translation>Share on the left (%)</translation>
+    </message>
+    <message>
+        <source>Erwartungswert ± 2 Standardabweichungen (exakt)</source>
+        <translation>Expectation ± 2 standard deviations (exact)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: Anteil links</source>
+        <translation>This run: share on the left</translation>
+    </message>
+    <message>
+        <source>Erwartungswert (exakt)</source>
+        <translation>Expectation (exact)</translation>
+    </message>
+    <message>
+        <source>Sprung %1: %2 von %3 Flöhen links (%4 %)</source>
+        <translation>Jump %1: %2 of %3 fleas on the left (%4%)</translation>
+    </message>
+    <message>
+        <source>Um Sprung %1: %2 bis %3 von %4 Flöhen links</source>
+        <translation>Around jump %1: %2 to %3 of %4 fleas on the left</translation>
+    </message>
+    <message>
+        <source>Nach %1 im Mittel %2 Flöhe links (%3 %), Standardabweichung %4</source>
+        <translation>After %1 on average %2 fleas on the left (%3%), standard deviation %4</translation>
+    </message>
+    <message>
+        <source>Blau: der Anteil der Flöhe links in diesem Lauf, je Bildspalte kleinster und größter Wert. Schwarz: sein exakter Erwartungswert, grau: der Bereich von zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm.</source>
+        <translation>Blue: the share of the fleas on the left in this run, the least and the greatest value of each column of pixels. Black: its exact expectation; grey: the range of two standard deviations around it. The figures are below the plot.</translation>
+    </message>
+    <message>
+        <source>%1 Flöhe, %2; jetzt %3 links (%4 %).</source>
+        <translation>%1 fleas, %2; now %3 on the left (%4%).</translation>
+    </message>
+    <message>
+        <source>Exakt nach %1: %2 ± %3 links (Erwartungswert ± Standardabweichung); auf lange Sicht %4 ± %5.</source>
+        <translation>Exactly after %1: %2 ± %3 on the left (expectation ± standard deviation); in the long run %4 ± %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnTab</name>
+    <message>
+        <source>Befehl zum Wiederholen &amp;kopieren</source>
+        <translation>Co&amp;py Replay Command</translation>
+    </message>
+    <message>
+        <source>Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, nach Kac und in diesem Lauf</source>
+        <translation>Recurrence: mean recurrence time of each split, by Kac and in this run</translation>
+    </message>
+    <message>
+        <source>kormelauf-wiederkehr</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-recurrence</translation>
+    </message>
+    <message>
+        <source>Wiederkehrzeiten: Start, Gleichverteilung und jetzige Aufteilung</source>
+        <translation>Recurrence times: the start, the even split and the split now</translation>
+    </message>
+    <message>
+        <source>Aufteilung</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Mittlere Wiederkehrzeit
+nach Kac, 2ᴺ / C(N, k)</source>
+        <translation>Mean recurrence time
+by Kac, 2ᴺ / C(N, k)</translation>
+    </message>
+    <message>
+        <source>in Zeit</source>
+        <translation>in time</translation>
+    </message>
+    <message>
+        <source>Rückkehren
+in diesem Lauf</source>
+        <translation>Returns
+in this run</translation>
+    </message>
+    <message>
+        <source>Mittlere Wiederkehrzeit
+in diesem Lauf</source>
+        <translation>Mean recurrence time
+in this run</translation>
+    </message>
+    <message>
+        <source>Kopiert den Befehl, der diesen Lauf im Hauptfenster genau so wieder ablaufen lässt</source>
+        <translation>Copies the command that runs this run again in the main window, exactly as it ran</translation>
+    </message>
+    <message>
+        <source>Mittlere Wiederkehrzeit, wo der Lauf sie zeigen kann</source>
+        <translation>Mean recurrence time, where the run can show it</translation>
+    </message>
+    <message>
+        <source>Flöhe links (k)</source>
+        <translation>Fleas on the left (k)</translation>
+    </message>
+    <message>
+        <source>Sprünge</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Nach Kac: 2ᴺ / C(N, k)</source>
+        <translation>By Kac: 2ᴺ / C(N, k)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: Sprünge je Besuch</source>
+        <translation>This run: jumps per visit</translation>
+    </message>
+    <message>
+        <source>%1 links: nach Kac im Mittel alle %2</source>
+        <translation>%1 on the left: by Kac once every %2 on average</translation>
+    </message>
+    <message numerus="yes">
+        <source>; in diesem Lauf nach der Einlaufzeit %1 Besuche, alle %2</source>
+        <translation>
+            <numerusform>; in this run after the burn-in %1 visit, once every %2</numerusform>
+            <numerusform>; in this run after the burn-in %1 visits, once every %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logarithmisch aufgetragen, je Zahl k von Flöhen links, für die Aufteilungen, zu denen der Lauf oft genug zurückkehren sollte: schwarz die mittlere Wiederkehrzeit nach Kac, blaue Punkte die Sprünge je Besuch in diesem Lauf nach der Einlaufzeit.</source>
+        <translation>On a logarithmic scale, for each number k of fleas on the left, at the splits the run should have come back to often enough: black, the mean recurrence time by Kac; blue dots, the jumps per visit in this run after the burn-in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>in Zeit, bei %1
+Sprüngen pro Sekunde</source>
+        <translation>
+            <numerusform>in time, at %1
+jump per second</numerusform>
+            <numerusform>in time, at %1
+jumps per second</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start: %1 links</source>
+        <translation>Start: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Gleichverteilung: %1 links</source>
+        <translation>Even split: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Mitte: %1 links</source>
+        <translation>Middle: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Jetzt: %1 links</source>
+        <translation>Now: %1 on the left</translation>
+    </message>
+    <message>
+        <source>in diesem Lauf nach %1</source>
+        <translation>in this run after %1</translation>
+    </message>
+    <message>
+        <source>in diesem Lauf noch nicht (nach %1)</source>
+        <translation>in this run not yet (after %1)</translation>
+    </message>
+    <message>
+        <source>Erstes Erreichen von %1 links: erwartet nach %2 Sprüngen, %3.</source>
+        <translation>First reaching %1 on the left: expected after %2 jumps, %3.</translation>
+    </message>
+    <message>
+        <source>Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der Lauf nach der Einlaufzeit von %3 nach Kac mindestens %4-mal zurückgekehrt sein sollte; blau die Sprünge je Besuch nach der Einlaufzeit, wo er es ist.</source>
+        <translation>In the plot: the splits from %1 to %2 on the left, to which the run should by Kac have come back at least %4 times after the burn-in of %3; in blue the jumps per visit after the burn-in, where it has.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm vergleicht die Aufteilungen, zu denen der Lauf nach der Einlaufzeit von %1 nach Kac mindestens %2-mal zurückgekehrt sein sollte: ab etwa %3.</source>
+        <translation>The plot compares the splits to which the run should by Kac have come back at least %2 times after the burn-in of %1: from about %3 on.</translation>
+    </message>
+    <message>
+        <source>Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der Abstand des Erwartungswerts von N/2 auf den e-ten Teil.</source>
+        <translation>Relaxation time −1 / ln(1 − 2/N): %1. In this time the distance of the expectation from N/2 shrinks to an e-th of itself.</translation>
+    </message>
+    <message>
+        <source>Startwert dieses Laufs: %1. Derselbe Lauf noch einmal:
+%2</source>
+        <translation>Seed of this run: %1. The same run once more:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlotTab</name>
+    <message>
+        <source>Sprünge</source>
+        <translation>Jumps</translation>
+    </message>
+</context>
+<context>
+    <name>RunTab</name>
+    <message>
+        <source>Noch kein Lauf.
+
+Im Hauptfenster „Start“ klicken (oder im Feld für die Flohzahl die Eingabetaste drücken): Dann zeigt dieses Fenster den Lauf, während er läuft.</source>
+        <translation>No run yet.
+
+Click “Start” in the main window (or press Enter in the box for the number of fleas): this window then shows the run while it runs.</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="29"/>
+        <location filename="../handbook/HandbookWindow.cpp" line="79"/>
+        <source>Kormelauf – Handbuch</source>
+        <translation>Kormelauf – Handbook</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="34"/>
+        <source>◀ Zurück</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="35"/>
+        <source>Zur vorigen Seite (Alt+Links)</source>
+        <translation>To the previous page (Alt+Left)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="39"/>
+        <source>Vor ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="40"/>
+        <source>Zur nächsten Seite (Alt+Rechts)</source>
+        <translation>To the next page (Alt+Right)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="44"/>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="45"/>
+        <source>Zum Inhaltsverzeichnis (Alt+Pos1)</source>
+        <translation>To the contents (Alt+Home)</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="54"/>
+        <source>Seite des Handbuchs</source>
+        <translation>Handbook page</translation>
+    </message>
+    <message>
+        <location filename="../handbook/HandbookWindow.cpp" line="80"/>
+        <source>Kormelauf – Handbuch – %1</source>
+        <translation>Kormelauf – Handbook – %1</translation>
     </message>
 </context>
 </TS>

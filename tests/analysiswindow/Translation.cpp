@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/analysiswindow/Translation.h"
+#include "translations/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 EnglishCatalogue::EnglishCatalogue() {
-    installed_ = translator_.load(QStringLiteral(":/i18n/analysiswindow_en.qm")) &&
+    installed_ = LoadCatalogue(translator_, QStringLiteral("en")) &&
                  QCoreApplication::installTranslator(&translator_);
     EXPECT_TRUE(installed_) << "no English catalogue";
 }
@@ -21,7 +22,7 @@ EnglishCatalogue::~EnglishCatalogue() {
 
 std::vector<EnglishCatalogue::Message> EnglishCatalogue::messages() {
     std::vector<Message> messages;
-    QFile file(QStringLiteral(":/i18n/analysiswindow_en.ts"));
+    QFile file(QStringLiteral(KORMELAUF_CATALOGUE));
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "no catalogue source";
         return messages;
