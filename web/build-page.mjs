@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page as one file: the frame web/page.html with the styles, the
-// script, the core (WebAssembly inside its JavaScript) and the pictures put
-// in its marked places, the pictures as data: addresses.
-//   node web/build-page.mjs CORE.js OUT.html
+// script, the core's JavaScript, its WebAssembly (gzip-compressed, in
+// base64) and the pictures put in its marked places, the pictures as data:
+// addresses.
+//   node web/build-page.mjs CORE.js CORE.wasm OUT.html
 import { readFileSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [coreFile, outFile] = process.argv.slice(2);
+const [coreFile, wasmFile, outFile] = process.argv.slice(2);
 const web = dirname(fileURLToPath(import.meta.url));
 const assets = join(web, '..', 'assets');
 const read = (file) => readFileSync(file);
@@ -20,6 +22,8 @@ const parts = {
     '@STYLE@': read(join(web, 'page.css')).toString('utf8'),
     '@SCRIPT@': read(join(web, 'page.js')).toString('utf8'),
     '@CORE@': read(coreFile).toString('utf8'),
+    // A third of its size compressed; the page unpacks it as it compiles.
+    '@WASM@': gzipSync(read(wasmFile), { level: 9 }).toString('base64'),
     '@WORKER@': read(join(web, 'worker.js')).toString('utf8'),
     '@ICON@': dataUrl('image/x-icon', read(join(assets, 'insect.ico'))),
     '@DOG_LEFT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-left.svg'))),

@@ -6,8 +6,20 @@
 'use strict';
 
 (async () => {
-    const core = await KormelaufCore();
     const $ = (id) => document.getElementById(id);
+    // The core's WebAssembly, compiled off the main thread as it is
+    // unpacked, while the window is laid out and painted in its initial
+    // state; the core (and each ensemble's worker) is made from it.
+    const wasm = fetch(`data:application/gzip;base64,${$('wasm').textContent}`).then((packed) =>
+        WebAssembly.compileStreaming(new Response(packed.body.pipeThrough(new DecompressionStream('gzip')),
+            { headers: { 'Content-Type': 'application/wasm' } })));
+    const coreReady = KormelaufCore({
+        instantiateWasm(imports, done) {
+            wasm.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance));
+            return {};
+        },
+    });
+    let core = null;
     const types = (args) => args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
     const call = (name, ...args) => core.ccall(name, 'number', types(args), args);
     const text = (name, ...args) => core.ccall(name, 'string', types(args), args);
@@ -20,7 +32,7 @@
     const status = $('status');
 
     // The count box's text as a number, or null; the core's conversion.
-    const numberSlot = core._malloc(4);
+    let numberSlot = 0;
     const countOf = (t) => (core.ccall('kl_count', 'number', ['string', 'number'], [t, numberSlot])
         ? core.HEAP32[numberSlot >> 2] : null);
 
@@ -63,6 +75,9 @@
     raster.height = 401;
     const rasterImage = new ImageData(400, 401);
     function drawTrace() {
+        if (core === null) {
+            return; // an empty trace until the core is there
+        }
         const at = core._kl_trace_rgba();
         rasterImage.data.set(core.HEAPU8.subarray(at, at + rasterImage.data.length));
         raster.getContext('2d').putImageData(rasterImage, 0, 0);
@@ -115,6 +130,13 @@
         drawGauge();
         drawTrace();
     }
+
+    // The window at its size with its gauge, before the core is there; the
+    // controls answer once it is.
+    layOut();
+    core = await coreReady;
+    const coreModule = await wasm;
+    numberSlot = core._malloc(4);
 
     // ---- The pace -------------------------------------------------------
 
@@ -832,7 +854,7 @@
                 endEnsemble();
                 $('ensStatus').textContent = `Das Ensemble ist fehlgeschlagen: ${e.message}`;
             };
-            w.postMessage(shard);
+            w.postMessage({ ...shard, module: coreModule });
             return w;
         });
     }
