@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/CountText.h"
 
+#include "common/CoreTexts.h"
+
 namespace {
 
 int HexDigit(char c) {
@@ -68,9 +70,6 @@ std::optional<std::int32_t> TextToInt(std::string_view text) {
     return Decimal(text);
 }
 
-std::string NotAnIntegerMessage(std::string_view text) {
-    std::string message = "'";
-    message += text;
-    message += "' ist kein gültiger Integerwert";
-    return message;
+std::string NotAnIntegerMessage(std::string_view text, const TextTable& texts) {
+    return texts.Format(CoreTexts::NotAnInteger, {text});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/TextTable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,4 +17,4 @@
 std::optional<std::int32_t> TextToInt(std::string_view text);
 
 // The message for a text that is not a number, e.g. "'abc' ist kein gültiger Integerwert".
-std::string NotAnIntegerMessage(std::string_view text);
+std::string NotAnIntegerMessage(std::string_view text, const TextTable& texts = TextTable::German());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/Readouts.h"
 
+#include "common/CoreTexts.h"
+
 #include <cmath>
 
 std::string MaxPercentText(const FlohModell& model, std::string_view decimalSeparator) {
@@ -13,14 +15,15 @@ std::string MaxPercentText(const FlohModell& model, std::string_view decimalSepa
     return text;
 }
 
-Readouts JumpReadouts(const FlohModell& model, JumpResult jump, std::string_view decimalSeparator) {
+Readouts JumpReadouts(const FlohModell& model, JumpResult jump, std::string_view decimalSeparator,
+                      const TextTable& texts) {
     Readouts r;
     r.progress = jump.percent;
-    r.label2 = "Flohzahl links = " + std::to_string(jump.left);
-    r.label3 = "Flohzahl rechts = " + std::to_string(model.Anzahl - jump.left);
-    r.labelMax = "Max. links = " + std::to_string(model.MaxLinks) + " = " +
-                 MaxPercentText(model, decimalSeparator) + "%";
-    r.sprungZahl = "Anzahl Sprünge: " + std::to_string(model.Spruenge);
+    r.label2 = texts.Format(CoreTexts::LeftCount, {std::to_string(jump.left)});
+    r.label3 = texts.Format(CoreTexts::RightCount, {std::to_string(model.Anzahl - jump.left)});
+    r.labelMax = texts.Format(CoreTexts::MaxLeft, {std::to_string(model.MaxLinks),
+                                                   MaxPercentText(model, decimalSeparator)});
+    r.sprungZahl = texts.Format(CoreTexts::JumpCount, {std::to_string(model.Spruenge)});
     return r;
 }
 
@@ -32,11 +35,11 @@ Readouts StartReadouts() {
     return r;
 }
 
-Readouts RefreshReadouts() {
+Readouts RefreshReadouts(const TextTable& texts) {
     Readouts r;
-    r.label2 = "Flohzahl links = ";
-    r.label3 = "Flohzahl rechts = ";
-    r.labelMax = "Max. links = ";
-    r.sprungZahl = "Anzahl Sprünge =";
+    r.label2 = texts.Format(CoreTexts::LeftCount, {""});
+    r.label3 = texts.Format(CoreTexts::RightCount, {""});
+    r.labelMax = std::string(texts.Text(CoreTexts::MaxLeftEmpty));
+    r.sprungZahl = std::string(texts.Text(CoreTexts::JumpCountEmpty));
     return r;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Colours.h"
+#include "common/TextTable.h"
 #include "simulation/FlohModell.h"
 
 #include <cstdint>
@@ -23,14 +24,15 @@ struct Readouts {
 };
 
 // After a jump that gave `jump`, from the model's count, maximum and jumps.
-// `decimalSeparator` is the user's, a UTF-8 text.
-Readouts JumpReadouts(const FlohModell& model, JumpResult jump, std::string_view decimalSeparator);
+// `decimalSeparator` is the one of the texts' language, a UTF-8 text.
+Readouts JumpReadouts(const FlohModell& model, JumpResult jump, std::string_view decimalSeparator,
+                      const TextTable& texts = TextTable::German());
 
 // At Start: the jump count emptied, the gauge full and blue.
 Readouts StartReadouts();
 
 // At Refresh: the four labels without numbers; the gauge keeps its state.
-Readouts RefreshReadouts();
+Readouts RefreshReadouts(const TextTable& texts = TextTable::German());
 
 // `maxLinks` * 100 / `anzahl` with one decimal, rounded half away from zero.
 std::string MaxPercentText(const FlohModell& model, std::string_view decimalSeparator);

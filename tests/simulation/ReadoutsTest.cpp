@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/Readouts.h"
 
+#include "common/CoreTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +105,27 @@ TEST(Readouts, AtStartAndAtRefresh) {
     refresh.labelMax = "Max. links = ";
     refresh.sprungZahl = "Anzahl Sprünge ="; // no blank after the equals sign
     EXPECT_EQ(RefreshReadouts(), refresh);
+}
+
+// The texts come from the table handed in; the numbers stay the core's.
+TEST(Readouts, InTheLanguageOfTheTable) {
+    TextTable texts;
+    texts.Set(CoreTexts::LeftCount, "Left = %1");
+    texts.Set(CoreTexts::RightCount, "Right = %1");
+    texts.Set(CoreTexts::MaxLeft, "%2% = max %1");
+    texts.Set(CoreTexts::MaxLeftEmpty, "Max =");
+    texts.Set(CoreTexts::JumpCount, "Jumps: %1");
+    texts.Set(CoreTexts::JumpCountEmpty, "Jumps =");
+    const Readouts r = JumpReadouts(ModelWith(20, 12, 345), {7, 35}, ".", texts);
+    EXPECT_EQ(r.label2, "Left = 7");
+    EXPECT_EQ(r.label3, "Right = 13");
+    EXPECT_EQ(r.labelMax, "60.0% = max 12");
+    EXPECT_EQ(r.sprungZahl, "Jumps: 345");
+    const Readouts refresh = RefreshReadouts(texts);
+    EXPECT_EQ(refresh.label2, "Left = ");
+    EXPECT_EQ(refresh.label3, "Right = ");
+    EXPECT_EQ(refresh.labelMax, "Max =");
+    EXPECT_EQ(refresh.sprungZahl, "Jumps =");
 }
 
 TEST(Readouts, TheFirstJumpOfARunWithTwentyFleas) {
