@@ -5,16 +5,17 @@
 // --first-run` writes; reports its progress on the way.
 'use strict';
 
-self.onmessage = async (event) => {
+self.onmessage = (event) => {
     const { fleas, jumps, runs, seed, firstRun, module } = event.data;
-    const core = await KormelaufCore({
+    KormelaufCore({
         instantiateWasm(imports, done) {
             WebAssembly.instantiate(module, imports).then((instance) => done(instance));
             return {};
         },
+    }).then((core) => {
+        core.onProgress = (fraction) => self.postMessage({ progress: fraction });
+        const shard = core.ccall('kl_ensemble_shard', 'string',
+            ['number', 'number', 'number', 'number', 'number'], [fleas, jumps, runs, seed, firstRun]);
+        self.postMessage({ shard });
     });
-    core.onProgress = (fraction) => self.postMessage({ progress: fraction });
-    const shard = core.ccall('kl_ensemble_shard', 'string',
-        ['number', 'number', 'number', 'number', 'number'], [fleas, jumps, runs, seed, firstRun]);
-    self.postMessage({ shard });
 };
