@@ -581,7 +581,7 @@ A flea called at random changes to the other dog each time.</translation>
     <message>
         <location filename="../web/texts.js" line="56"/>
         <source>Anzahl Flöhe (min. 2; max. 1000):</source>
-        <translation>Number of fleas (min. 2; max. 1000):</translation>
+        <translation>Fleas (min. 2; max. 1000):</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="57"/>
