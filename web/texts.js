@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's language and its texts, set before the window first paints.
+// The page's language and its texts; run in the page's head, so that the
+// window first paints in its language: under English the frame stays
+// hidden until translateFrame(), called right after its markup.
 // German is the texts' source and the default; English comes from the
 // catalogue (translations/*_en.ts, put into the page by build-page.mjs as
 // { context: { German source: English } }). The first of the browser's
@@ -93,7 +95,11 @@
     ];
 
     document.documentElement.lang = language;
-    if (language !== 'de') {
+    document.documentElement.classList.toggle('translating', language !== 'de');
+    function translateFrame() {
+        if (language === 'de') {
+            return;
+        }
         const english = new Map(frameTexts.map(([context, source]) => [source.trim(), qsTranslate(context, source).trim()]));
         const translated = (s) => english.get(s.trim());
         // Texts with markup first, then each text (its blanks kept) and
@@ -119,9 +125,10 @@
                 }
             }
         }
+        document.documentElement.classList.remove('translating');
     }
 
     // The core's texts for its table (kl_set_text): none in German.
     const coreTexts = language === 'en' ? Object.entries(catalogue.Core ?? {}) : [];
-    globalThis.kormelaufTexts = { language, qsTranslate, fill, numberFormat, coreTexts };
+    globalThis.kormelaufTexts = { language, qsTranslate, fill, numberFormat, coreTexts, translateFrame };
 })();
