@@ -31,13 +31,13 @@
         <location filename="../common/CoreTexts.h" line="24"/>
         <source>Anzahl Sprünge: %1</source>
         <extracomment>The number of jumps so far (%1).</extracomment>
-        <translation>Number of jumps: %1</translation>
+        <translation>Jumps: %1</translation>
     </message>
     <message>
         <location filename="../common/CoreTexts.h" line="26"/>
         <source>Anzahl Sprünge =</source>
         <extracomment>The jump count&apos;s readout after Refresh, without a number.</extracomment>
-        <translation>Number of jumps =</translation>
+        <translation>Jumps =</translation>
     </message>
     <message>
         <location filename="../common/CoreTexts.h" line="30"/>
@@ -528,20 +528,20 @@ oder vom Ziel der max. Unordnung. (Entropie)
 Zu Beginn hat der Hund rechts alle Flöhe und der Hund links keine.
 Beim zufälligen Aufruf eines Flohs wechselt dieser jeweils den Hund.</source>
         <translation>Simulation of the Kormelauf theorem
-or of the goal of maximum disorder. (Entropy)
+or of the goal of max. disorder. (Entropy)
 
-At the beginning the dog on the right has all the fleas and the dog on the left none.
-A flea called at random changes to the other dog each time.</translation>
+At first the right dog has all the fleas and the left dog none.
+Each flea called at random changes over to the other dog.</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="47"/>
         <source>Hund links</source>
-        <translation>Dog on the left</translation>
+        <translation>Left dog</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="48"/>
         <source>Hund rechts</source>
-        <translation>Dog on the right</translation>
+        <translation>Right dog</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="49"/>
@@ -556,7 +556,7 @@ A flea called at random changes to the other dog each time.</translation>
     <message>
         <location filename="../web/texts.js" line="51"/>
         <source>Anzahl Sprünge = </source>
-        <translation>Number of jumps = </translation>
+        <translation>Jumps = </translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="52"/>
@@ -571,12 +571,12 @@ A flea called at random changes to the other dog each time.</translation>
     <message>
         <location filename="../web/texts.js" line="54"/>
         <source>Anteil links</source>
-        <translation>Share left</translation>
+        <translation>Share on the left</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="55"/>
         <source>Verlauf des Anteils links über die letzten 200 Sprünge</source>
-        <translation>History of the share on the left over the last 200 jumps</translation>
+        <translation>The share on the left over the last 200 jumps</translation>
     </message>
     <message>
         <location filename="../web/texts.js" line="56"/>

@@ -99,7 +99,7 @@ test('the first German or English of the browser\'s languages decides, else Germ
         assert.equal(await page.textContent('#start'), 'Start', where);
         assert.equal(await page.textContent('label[for="tempo"]'), want === 'en' ? 'Speed:' : 'Tempo:', where);
         assert.equal(await page.getAttribute('#trace', 'aria-label'), want === 'en'
-            ? 'History of the share on the left over the last 200 jumps'
+            ? 'The share on the left over the last 200 jumps'
             : 'Verlauf des Anteils links über die letzten 200 Sprünge', where);
         await page.context().close();
     }
@@ -137,7 +137,7 @@ test('under English no German text of the catalogue shows or is read out, anywhe
     await page.click('#refresh');
     await page.click('#stop');
     await assertNoGerman(page, 'after Refresh');
-    assert.equal(await page.textContent('#sprungZahl'), 'Number of jumps =');
+    assert.equal(await page.textContent('#sprungZahl'), 'Jumps =');
 
     await page.evaluate(() => { // pasted: typing refuses letters
         const box = document.getElementById('flohzahl');
