@@ -12,6 +12,7 @@
 #include "common/CountText.h"
 #include "common/Polyline.h"
 #include "common/Raster.h"
+#include "common/TextTable.h"
 #include "simulation/FlohModell.h"
 #include "simulation/RandomGenerator.h"
 #include "simulation/Readouts.h"
@@ -35,6 +36,8 @@ Polyline TraceLine; // the trace's curve, drawn onto the raster
 // The record of the run, beside the model, as the desktop window keeps it.
 RunRecord Record;
 std::string DecimalSeparator = ".";
+// The core's texts in the page's language: German while empty.
+TextTable Texts;
 std::string ReadoutsText;
 
 // Readouts as a JSON object holding only the targets that change.
@@ -93,6 +96,12 @@ void kl_set_separator(const char* separator) {
     DecimalSeparator = separator;
 }
 
+// From now on the core's text `source` (German, common/CoreTexts.h) reads
+// `translation`; the page hands in its catalogue's "Core" texts.
+void kl_set_text(const char* source, const char* translation) {
+    Texts.Set(source, translation);
+}
+
 // A seed as the program takes one from the clock: milliseconds since
 // midnight UTC.
 std::uint32_t kl_clock_seed() {
@@ -113,7 +122,7 @@ int kl_count(const char* text, std::int32_t* value) {
 // The error text for a count text that is not a number.
 const char* kl_not_a_number(const char* text) {
     static std::string message;
-    message = NotAnIntegerMessage(text);
+    message = NotAnIntegerMessage(text, Texts);
     return message.c_str();
 }
 
@@ -135,7 +144,7 @@ const char* kl_jumps(std::int32_t jumps) {
     }
     TraceCurve(Modell.Verlauf, TraceLine);
     DrawTrace(TraceRaster, TraceLine);
-    return Json(JumpReadouts(Modell, last, DecimalSeparator));
+    return Json(JumpReadouts(Modell, last, DecimalSeparator, Texts));
 }
 
 // Stop: a break in the trace and the maximum reset; nothing redrawn.
@@ -148,7 +157,7 @@ void kl_stop() {
 const char* kl_refresh() {
     ClearTrace(TraceRaster);
     ResetTrace(Modell.Verlauf);
-    return Json(RefreshReadouts());
+    return Json(RefreshReadouts(Texts));
 }
 
 // The trace raster as RGBA bytes, row by row, 400 x 401, for a canvas; as

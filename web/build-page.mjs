@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page as one file: the frame web/page.html with the styles, the
-// script, the core (WebAssembly inside its JavaScript) and the pictures put
-// in its marked places, the pictures as data: addresses.
-//   node web/build-page.mjs CORE.js OUT.html
-import { readFileSync, writeFileSync } from 'node:fs';
+// script, the core's JavaScript, its WebAssembly (gzip-compressed, in
+// base64) and the pictures put in its marked places, the pictures as data:
+// addresses.
+//   node web/build-page.mjs CORE.js CORE.wasm OUT.html
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [coreFile, outFile] = process.argv.slice(2);
+const [coreFile, wasmFile, outFile] = process.argv.slice(2);
 const web = dirname(fileURLToPath(import.meta.url));
 const assets = join(web, '..', 'assets');
 const read = (file) => readFileSync(file);
@@ -16,10 +18,40 @@ const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString('base64')
 const stretched = (file) => Buffer.from(
     read(file).toString('utf8').replace('<svg ', '<svg preserveAspectRatio="none" '));
 
+// The English catalogue: every translations/*_en.ts (the Qt Linguist files
+// of the program and the page, German sources) as { context: { source:
+// translation } }, unfinished and dropped entries left out.
+const unescape = (text) => text.replace(/&(?:#x([0-9a-f]+)|#([0-9]+)|(amp|lt|gt|quot|apos));/gi, (all, hex, dec, name) =>
+    (hex ? String.fromCodePoint(parseInt(hex, 16)) : dec ? String.fromCodePoint(Number(dec))
+        : { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" }[name]));
+function catalogue() {
+    const translations = join(web, '..', 'translations');
+    const out = {};
+    for (const file of readdirSync(translations).filter((f) => f.endsWith('_en.ts')).sort()) {
+        const ts = read(join(translations, file)).toString('utf8');
+        for (const [, context] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+            const name = unescape(/<name>([\s\S]*?)<\/name>/.exec(context)[1]);
+            for (const [, message] of context.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+                const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+                const translation = /<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(message);
+                if (source && translation && !translation[1] && translation[2] !== '' && !translation[2].includes('<numerusform')) {
+                    (out[name] ??= {})[unescape(source[1])] = unescape(translation[2]);
+                }
+            }
+        }
+    }
+    // Inside a script element: no "</" that could end it.
+    return JSON.stringify(out).replace(/</g, '\\u003c');
+}
+
 const parts = {
     '@STYLE@': read(join(web, 'page.css')).toString('utf8'),
     '@SCRIPT@': read(join(web, 'page.js')).toString('utf8'),
+    '@TEXTS@': read(join(web, 'texts.js')).toString('utf8'),
+    '@CATALOGUE@': catalogue(),
     '@CORE@': read(coreFile).toString('utf8'),
+    // A third of its size compressed; the page unpacks it as it compiles.
+    '@WASM@': gzipSync(read(wasmFile), { level: 9 }).toString('base64'),
     '@WORKER@': read(join(web, 'worker.js')).toString('utf8'),
     '@ICON@': dataUrl('image/x-icon', read(join(assets, 'insect.ico'))),
     '@DOG_LEFT@': dataUrl('image/svg+xml', stretched(join(assets, 'dog-left.svg'))),

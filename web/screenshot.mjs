@@ -2,7 +2,7 @@
 // A picture of the page in Debian's chromium, after a few seconds of a run:
 //   node web/screenshot.mjs build/web/kormelauf.html out.png [SCALE] [SECONDS] [QUERY] [TAB]
 // SCALE is the device pixel ratio (1 or 2), QUERY the link's setup
-// (default fleas=20&seed=12345&tempo=50); TAB (history, distribution,
+// (default fleas=20&seed=12345&tempo=50; add &lang=en for English); TAB (history, distribution,
 // entropy, returns, ensemble) opens the analysis on that tab, in a wider
 // window.
 import { createRequire } from 'node:module';
@@ -30,7 +30,7 @@ if (tab) {
     await page.click(`#tab-${tab}`);
     if (tab === 'ensemble') {
         await page.click('#ensStart');
-        await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+        await page.waitForFunction(() => document.getElementById('ensProgress').value === 1);
     }
     await page.waitForTimeout(600);
 }
