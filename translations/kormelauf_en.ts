@@ -2,6 +2,188 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AnalysisTexts</name>
+    <message>
+        <source>de</source>
+        <comment>The language of the texts: the ISO 639 code of the catalogue&apos;s language</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>1 Sprung</source>
+        <translation>1 jump</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge</source>
+        <translation>%1 jumps</translation>
+    </message>
+    <message>
+        <source>%1 Sprüngen</source>
+        <comment>after &quot;nach&quot; or &quot;von&quot;</comment>
+        <translation>%1 jumps</translation>
+    </message>
+    <message>
+        <source>%1 Jahr</source>
+        <translation>%1 year</translation>
+    </message>
+    <message>
+        <source>%1 Jahre</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1 Tag</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 Stunde</source>
+        <translation>%1 hour</translation>
+    </message>
+    <message>
+        <source>%1 Stunden</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1 minute</translation>
+    </message>
+    <message>
+        <source>%1 Minuten</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 Sekunde</source>
+        <translation>%1 second</translation>
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Millisekunde</source>
+        <translation>%1 millisecond</translation>
+    </message>
+    <message>
+        <source>%1 Millisekunden</source>
+        <translation>%1 milliseconds</translation>
+    </message>
+    <message>
+        <source>noch etwa %1</source>
+        <comment>time left</comment>
+        <translation>about %1 left</translation>
+    </message>
+    <message>
+        <source>Freiheitsgrad</source>
+        <translation>degree of freedom</translation>
+    </message>
+    <message>
+        <source>Freiheitsgraden</source>
+        <translation>degrees of freedom</translation>
+    </message>
+    <message>
+        <source>χ² = %1 bei %2 %3, p = %4</source>
+        <comment>%3: degree(s) of freedom</comment>
+        <translation>χ² = %1 with %2 %3, p = %4</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindow</name>
+    <message>
+        <source>Lauf als CSV speichern…</source>
+        <translation>Save Run as CSV…</translation>
+    </message>
+    <message>
+        <source>Kormelauf – Analyse</source>
+        <translation>Kormelauf – Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>V&amp;erteilung</source>
+        <translation>&amp;Distribution</translation>
+    </message>
+    <message>
+        <source>E&amp;ntropie</source>
+        <translation>E&amp;ntropy</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederkehr</source>
+        <translation>&amp;Recurrence</translation>
+    </message>
+    <message>
+        <source>Ense&amp;mble</source>
+        <translation>Ense&amp;mble</translation>
+    </message>
+    <message>
+        <source>Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern (wie „kormelauf --simulate“)</source>
+        <translation>Save the whole run, jump by jump, as a CSV table (as “kormelauf --simulate” writes it)</translation>
+    </message>
+    <message>
+        <source>Lauf als CSV speichern</source>
+        <translation>Save Run as CSV</translation>
+    </message>
+    <message>
+        <source>kormelauf-lauf-%1.csv</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-run-%1.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Lauf wird schon gespeichert.</source>
+        <translation>The run is being saved already.</translation>
+    </message>
+    <message>
+        <source>Noch kein Lauf: Es gibt nichts zu speichern.</source>
+        <translation>No run yet: there is nothing to save.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPanel</name>
+    <message>
+        <source>Als PNG speichern…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>Dieses Diagramm als Bild (PNG) speichern</source>
+        <translation>Save this plot as a picture (PNG)</translation>
+    </message>
+    <message>
+        <source>Dieses Diagramm als Vektorgrafik (SVG) speichern</source>
+        <translation>Save this plot as a vector graphic (SVG)</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG speichern</source>
+        <translation>Save Plot as PNG</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG speichern</source>
+        <translation>Save Plot as SVG</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg)</source>
+        <translation>SVG graphics (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--%1: „%2“ ist keine ganze Zahl von %3 bis %4</source>
@@ -269,378 +451,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder Aufteilung der Flöhe war, mit der Binomialverteilung. Weil bei jedem Sprung nur ein Floh den Hund wechselt, hängen aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher Chi-Quadrat-Test übersieht das und meldet viel zu oft eine Abweichung, diese Prüfung rechnet es mit ein. Ein p-Wert unter 5 % kommt bei einem Lauf, der der Theorie folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge hat als Flöhe.</source>
         <extracomment>The explanation of the correlated chi-square test shown beside its p-value.</extracomment>
         <translation>The figure compares how long this one run spent at each split of the fleas with the binomial distribution. Since only one flea changes dogs at each jump, successive splits depend on each other; an ordinary chi-square test overlooks that and reports a deviation far too often, this test takes it into account. A p-value below 5 % occurs for a run that follows the theory only in about one run in twenty, provided the run has many more jumps than fleas.</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorDisplay</name>
-    <message>
-        <source>Unbekannter Fehler</source>
-        <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>JpegImage</name>
-    <message>
-        <source>JPEG-Bild nicht lesbar: %1</source>
-        <translation>JPEG picture not readable: %1</translation>
-    </message>
-    <message>
-        <source>Qt fehlt das Bildformat-Modul für JPEG</source>
-        <translation>Qt lacks the image format module for JPEG</translation>
-    </message>
-    <message>
-        <source>keine JPEG-Daten</source>
-        <translation>no JPEG data</translation>
-    </message>
-    <message>
-        <source>ungültige Bilddaten</source>
-        <translation>invalid picture data</translation>
-    </message>
-    <message>
-        <source>Bilddaten unvollständig</source>
-        <translation>picture data incomplete</translation>
-    </message>
-    <message>
-        <source>Bildende vor dem Ende der Daten</source>
-        <translation>end of the picture before the end of the data</translation>
-    </message>
-</context>
-<context>
-    <name>Picture</name>
-    <message>
-        <source>SVG-Bild nicht lesbar</source>
-        <translation>SVG picture not readable</translation>
-    </message>
-</context>
-<context>
-    <name>Simulate</name>
-    <message>
-        <source>%1 % fertig, %2 Mio. Sprünge/s, noch %3</source>
-        <translation>%1 % done, %2 M jumps/s, %3 left</translation>
-    </message>
-    <message>
-        <source>Startwert %1; dasselbe Ensemble mit --seed %1</source>
-        <translation>seed %1; the same ensemble with --seed %1</translation>
-    </message>
-    <message>
-        <source>Startwert %1; derselbe Lauf mit --seed %1</source>
-        <translation>seed %1; the same run with --seed %1</translation>
-    </message>
-    <message>
-        <source>die Ausgabe lässt sich nicht schreiben: %1</source>
-        <translation>the output cannot be written: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>keine Anzeige erreichbar für die Plattform %1</source>
-        <translation>no display reachable for the platform %1</translation>
-    </message>
-    <message>
-        <source>keine Anzeige erreichbar (DISPLAY %1, kein Wayland-Compositor)</source>
-        <translation>no display reachable (DISPLAY %1, no Wayland compositor)</translation>
-    </message>
-    <message>
-        <source>keine Anzeige erreichbar (DISPLAY nicht gesetzt, kein Wayland-Compositor)</source>
-        <translation>no display reachable (DISPLAY not set, no Wayland compositor)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Anzahl Flöhe (min. 2; max. 1000):</source>
-        <translation>Fleas (min. 2; max. 1000):</translation>
-    </message>
-    <message>
-        <source>Tempo:</source>
-        <translation>Speed:</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Tempo</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Simulation zum Kormelaufssatz
-oder vom Ziel der max. Unordnung. (Entropie)
-
-Zu Beginn hat der Hund rechts alle Flöhe und der Hund links keine.
-Beim zufälligen Aufruf eines Flohs wechselt dieser jeweils den Hund.</source>
-        <translation>Simulation of the Kormelauf theorem
-or of the goal of max. disorder. (Entropy)
-
-At first the right dog has all the fleas and the left dog none.
-Each flea called at random changes over to the other dog.</translation>
-    </message>
-    <message>
-        <source>Flohzahl links: 0</source>
-        <translation>Fleas left: 0</translation>
-    </message>
-    <message>
-        <source>Flohzahl rechts: 20</source>
-        <translation>Fleas right: 20</translation>
-    </message>
-    <message>
-        <source>Anteil links</source>
-        <translation>Share on the left</translation>
-    </message>
-    <message>
-        <source>Hund links</source>
-        <translation>Left dog</translation>
-    </message>
-    <message>
-        <source>Hund rechts</source>
-        <translation>Right dog</translation>
-    </message>
-    <message>
-        <source>Anzahl Sprünge = </source>
-        <translation>Jumps = </translation>
-    </message>
-    <message>
-        <source>Max. links = 0</source>
-        <translation>Max. left = 0</translation>
-    </message>
-    <message>
-        <source>Floh</source>
-        <translation>Flea</translation>
-    </message>
-    <message>
-        <source>Verlauf</source>
-        <translation>Trace</translation>
-    </message>
-    <message>
-        <source>Verlauf des Anteils links über die letzten 200 Sprünge</source>
-        <translation>The share on the left over the last 200 jumps</translation>
-    </message>
-    <message>
-        <source>Bild fehlt: %1</source>
-        <translation>Picture missing: %1</translation>
-    </message>
-    <message>
-        <source>Analyse…</source>
-        <translation>Analysis…</translation>
-    </message>
-    <message>
-        <source>1 Millisekunde je Sprung</source>
-        <translation>1 millisecond per jump</translation>
-    </message>
-    <message>
-        <source>%1 Millisekunden je Sprung</source>
-        <translation>%1 milliseconds per jump</translation>
-    </message>
-    <message>
-        <location filename="../window/Borvendel.cpp" line="154"/>
-        <source>Handbuch…</source>
-        <translation>Handbook…</translation>
-    </message>
-</context>
-<context>
-    <name>Timer</name>
-    <message>
-        <source>Nicht genügend Timer verfügbar</source>
-        <translation>Not enough timers available</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisTexts</name>
-    <message>
-        <source>de</source>
-        <comment>The language of the texts: the ISO 639 code of the catalogue&apos;s language</comment>
-        <translation>en</translation>
-    </message>
-    <message>
-        <source>1 Sprung</source>
-        <translation>1 jump</translation>
-    </message>
-    <message>
-        <source>%1 Sprünge</source>
-        <translation>%1 jumps</translation>
-    </message>
-    <message>
-        <source>%1 Sprüngen</source>
-        <comment>after &quot;nach&quot; or &quot;von&quot;</comment>
-        <translation>%1 jumps</translation>
-    </message>
-    <message>
-        <source>%1 Jahr</source>
-        <translation>%1 year</translation>
-    </message>
-    <message>
-        <source>%1 Jahre</source>
-        <translation>%1 years</translation>
-    </message>
-    <message>
-        <source>%1 Tag</source>
-        <translation>%1 day</translation>
-    </message>
-    <message>
-        <source>%1 Tage</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
-        <source>%1 Stunde</source>
-        <translation>%1 hour</translation>
-    </message>
-    <message>
-        <source>%1 Stunden</source>
-        <translation>%1 hours</translation>
-    </message>
-    <message>
-        <source>%1 Minute</source>
-        <translation>%1 minute</translation>
-    </message>
-    <message>
-        <source>%1 Minuten</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
-        <source>%1 Sekunde</source>
-        <translation>%1 second</translation>
-    </message>
-    <message>
-        <source>%1 Sekunden</source>
-        <translation>%1 seconds</translation>
-    </message>
-    <message>
-        <source>%1 Millisekunde</source>
-        <translation>%1 millisecond</translation>
-    </message>
-    <message>
-        <source>%1 Millisekunden</source>
-        <translation>%1 milliseconds</translation>
-    </message>
-    <message>
-        <source>noch etwa %1</source>
-        <comment>time left</comment>
-        <translation>about %1 left</translation>
-    </message>
-    <message>
-        <source>Freiheitsgrad</source>
-        <translation>degree of freedom</translation>
-    </message>
-    <message>
-        <source>Freiheitsgraden</source>
-        <translation>degrees of freedom</translation>
-    </message>
-    <message>
-        <source>χ² = %1 bei %2 %3, p = %4</source>
-        <comment>%3: degree(s) of freedom</comment>
-        <translation>χ² = %1 with %2 %3, p = %4</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisWindow</name>
-    <message>
-        <source>Lauf als CSV speichern…</source>
-        <translation>Save Run as CSV…</translation>
-    </message>
-    <message>
-        <source>Kormelauf – Analyse</source>
-        <translation>Kormelauf – Analysis</translation>
-    </message>
-    <message>
-        <source>&amp;Verlauf</source>
-        <translation>&amp;History</translation>
-    </message>
-    <message>
-        <source>V&amp;erteilung</source>
-        <translation>&amp;Distribution</translation>
-    </message>
-    <message>
-        <source>E&amp;ntropie</source>
-        <translation>E&amp;ntropy</translation>
-    </message>
-    <message>
-        <source>&amp;Wiederkehr</source>
-        <translation>&amp;Recurrence</translation>
-    </message>
-    <message>
-        <source>Ense&amp;mble</source>
-        <translation>Ense&amp;mble</translation>
-    </message>
-    <message>
-        <source>Den ganzen Lauf Sprung für Sprung als CSV-Tabelle speichern (wie „kormelauf --simulate“)</source>
-        <translation>Save the whole run, jump by jump, as a CSV table (as “kormelauf --simulate” writes it)</translation>
-    </message>
-    <message>
-        <source>Lauf als CSV speichern</source>
-        <translation>Save Run as CSV</translation>
-    </message>
-    <message>
-        <source>kormelauf-lauf-%1.csv</source>
-        <comment>the file name offered</comment>
-        <translation>kormelauf-run-%1.csv</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Der Lauf wird schon gespeichert.</source>
-        <translation>The run is being saved already.</translation>
-    </message>
-    <message>
-        <source>Noch kein Lauf: Es gibt nichts zu speichern.</source>
-        <translation>No run yet: there is nothing to save.</translation>
-    </message>
-</context>
-<context>
-    <name>ChartPanel</name>
-    <message>
-        <source>Als PNG speichern…</source>
-        <translation>Save as PNG…</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern…</source>
-        <translation>Save as SVG…</translation>
-    </message>
-    <message>
-        <source>Dieses Diagramm als Bild (PNG) speichern</source>
-        <translation>Save this plot as a picture (PNG)</translation>
-    </message>
-    <message>
-        <source>Dieses Diagramm als Vektorgrafik (SVG) speichern</source>
-        <translation>Save this plot as a vector graphic (SVG)</translation>
-    </message>
-    <message>
-        <source>Diagramm als PNG speichern</source>
-        <translation>Save Plot as PNG</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>Diagramm als SVG speichern</source>
-        <translation>Save Plot as SVG</translation>
-    </message>
-    <message>
-        <source>SVG-Grafiken (*.svg)</source>
-        <translation>SVG graphics (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -953,6 +763,13 @@ Each flea called at random changes over to the other dog.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>„%1“ konnte nicht gespeichert werden: %2</source>
@@ -977,6 +794,45 @@ Each flea called at random changes over to the other dog.</translation>
     <message>
         <source>die Daten wurden nicht vollständig geschrieben</source>
         <translation>the data were not written in full</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Kormelauf – Handbuch</source>
+        <translation>Kormelauf – Handbook</translation>
+    </message>
+    <message>
+        <source>◀ Zurück</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite (Alt+Links)</source>
+        <translation>To the previous page (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Vor ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite (Alt+Rechts)</source>
+        <translation>To the next page (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis (Alt+Pos1)</source>
+        <translation>To the contents (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Seite des Handbuchs</source>
+        <translation>Handbook page</translation>
+    </message>
+    <message>
+        <source>Kormelauf – Handbuch – %1</source>
+        <translation>Kormelauf – Handbook – %1</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +889,407 @@ Each flea called at random changes over to the other dog.</translation>
     <message>
         <source>Exakt nach %1: %2 ± %3 links (Erwartungswert ± Standardabweichung); auf lange Sicht %4 ± %5.</source>
         <translation>Exactly after %1: %2 ± %3 on the left (expectation ± standard deviation); in the long run %4 ± %5.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>JPEG-Bild nicht lesbar: %1</source>
+        <translation>JPEG picture not readable: %1</translation>
+    </message>
+    <message>
+        <source>Qt fehlt das Bildformat-Modul für JPEG</source>
+        <translation>Qt lacks the image format module for JPEG</translation>
+    </message>
+    <message>
+        <source>keine JPEG-Daten</source>
+        <translation>no JPEG data</translation>
+    </message>
+    <message>
+        <source>ungültige Bilddaten</source>
+        <translation>invalid picture data</translation>
+    </message>
+    <message>
+        <source>Bilddaten unvollständig</source>
+        <translation>picture data incomplete</translation>
+    </message>
+    <message>
+        <source>Bildende vor dem Ende der Daten</source>
+        <translation>end of the picture before the end of the data</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Startwert: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge</source>
+        <translation>%1 jumps</translation>
+    </message>
+    <message>
+        <source>χ² = %1 bei %2 Freiheitsgraden, p = %3 (auffällig: p unter %4)</source>
+        <translation>χ² = %1 with %2 degrees of freedom, p = %3 (conspicuous: p below %4)</translation>
+    </message>
+    <message>
+        <source>χ² = %1 bei %2 Freiheitsgraden, p = %3 (verträglich mit dem Gesetz)</source>
+        <translation>χ² = %1 with %2 degrees of freedom, p = %3 (consistent with the law)</translation>
+    </message>
+    <message>
+        <source>Noch kein Lauf: Start im Hauptfenster beginnt einen.</source>
+        <translation>No run yet: Start in the main window begins one.</translation>
+    </message>
+    <message>
+        <source>Verlauf: Anteil der Flöhe links über den ganzen Lauf</source>
+        <translation>History: share of the fleas on the left over the whole run</translation>
+    </message>
+    <message>
+        <source>Sprünge</source>
+        <translation>Jumps</translation>
+    </message>
+    <message>
+        <source>Anteil links (%)</source>
+        <translation>Share left (%)</translation>
+    </message>
+    <message>
+        <source>Erwartungswert ± 2 Standardabweichungen (exakt)</source>
+        <translation>Expected value ± 2 standard deviations (exact)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: Anteil links</source>
+        <translation>This run: share left</translation>
+    </message>
+    <message>
+        <source>Erwartungswert (exakt)</source>
+        <translation>Expected value (exact)</translation>
+    </message>
+    <message>
+        <source>Nach %1 Sprüngen: %2 von %3 Flöhen links (%4 %); erwartet %5 ± %6 (Standardabweichung, exakt). Startwert %7.</source>
+        <translation>After %1 jumps: %2 of %3 fleas on the left (%4 %); expected %5 ± %6 (standard deviation, exact). Seed %7.</translation>
+    </message>
+    <message>
+        <source>Verteilung: Zeit bei jeder Aufteilung nach der Einschwingzeit</source>
+        <translation>Distribution: time at each split after the burn-in</translation>
+    </message>
+    <message>
+        <source>Flöhe links k</source>
+        <translation>Fleas on the left k</translation>
+    </message>
+    <message>
+        <source>Anteil der Zeit (%)</source>
+        <translation>Share of the time (%)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf</source>
+        <translation>This run</translation>
+    </message>
+    <message>
+        <source>Binomialgesetz π(k) = C(N, k) / 2ᴺ</source>
+        <translation>Binomial law π(k) = C(N, k) / 2ᴺ</translation>
+    </message>
+    <message>
+        <source>(N/4)·ln N + N für N = %1</source>
+        <translation>(N/4)·ln N + N for N = %1</translation>
+    </message>
+    <message>
+        <source>Einschwingzeit: %1 Sprünge (%2). Gezählt wird ab Sprung %1; der Lauf steht bei Sprung %3.</source>
+        <translation>Burn-in: %1 jumps (%2). Counting starts at jump %1; the run is at jump %3.</translation>
+    </message>
+    <message>
+        <source>Übereinstimmung mit dem Binomialgesetz: noch nichts gezählt.</source>
+        <translation>Agreement with the binomial law: nothing counted yet.</translation>
+    </message>
+    <message>
+        <source>Einschwingzeit: %1 Sprünge (%2) zählen nicht; gezählt sind die Zeitpunkte %1 bis %3, %4 Werte.</source>
+        <translation>Burn-in: %1 jumps (%2) do not count; counted are the times %1 to %3, %4 values.</translation>
+    </message>
+    <message>
+        <source>Übereinstimmung mit dem Binomialgesetz: %1</source>
+        <translation>Agreement with the binomial law: %1</translation>
+    </message>
+    <message>
+        <source>Die Zahl vergleicht, wie lange dieser eine Lauf bei jeder Aufteilung der Flöhe war, mit der Binomialverteilung. Weil bei jedem Sprung nur ein Floh den Hund wechselt, hängen aufeinanderfolgende Aufteilungen voneinander ab; ein gewöhnlicher Chi-Quadrat-Test übersieht das und meldet viel zu oft eine Abweichung, diese Prüfung rechnet es mit ein. Ein p-Wert unter 5 % kommt bei einem Lauf, der der Theorie folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge hat als Flöhe.</source>
+        <translation>The figure compares how long this one run spent at each split of the fleas with the binomial distribution. Because only one flea changes dogs at each jump, successive splits depend on each other; an ordinary chi-squared test overlooks that and reports a deviation far too often, this test takes it into account. A p-value below 5 % occurs for a run that follows the theory only in about one run in twenty, provided the run has many more jumps than fleas.</translation>
+    </message>
+    <message>
+        <source>Entropie: ln C(N, L) über den ganzen Lauf</source>
+        <translation>Entropy: ln C(N, L) over the whole run</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: ln C(N, L)</source>
+        <translation>This run: ln C(N, L)</translation>
+    </message>
+    <message>
+        <source>Erwartungswert E[ln C(N, L)] (exakt)</source>
+        <translation>Expected value E[ln C(N, L)] (exact)</translation>
+    </message>
+    <message>
+        <source>Maximum ln C(N, ⌊N/2⌋)</source>
+        <translation>Maximum ln C(N, ⌊N/2⌋)</translation>
+    </message>
+    <message>
+        <source>Nach %1 Sprüngen: ln C(%2, %3) = %4; erwartet %5; höchstens %6.</source>
+        <translation>After %1 jumps: ln C(%2, %3) = %4; expected %5; at most %6.</translation>
+    </message>
+    <message>
+        <source>Start: %1 links</source>
+        <translation>Start: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Gleichverteilung: %1 links</source>
+        <translation>Even split: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Mitte: %1 links</source>
+        <translation>Middle: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Jetzt: %1 links</source>
+        <translation>Now: %1 on the left</translation>
+    </message>
+    <message>
+        <source>Relaxationszeit −1 / ln(1 − 2/N): %1. In dieser Zeit schrumpft der Abstand des Mittels zu N/2 auf 1/e.</source>
+        <translation>Relaxation time −1 / ln(1 − 2/N): %1. In this time the distance of the mean from N/2 shrinks to 1/e.</translation>
+    </message>
+    <message>
+        <source>Erstes Erreichen von %1 links: erwartet nach %2 Sprüngen, in diesem Lauf nach %3 Sprüngen.</source>
+        <translation>First time at %1 on the left: expected after %2 jumps, in this run after %3 jumps.</translation>
+    </message>
+    <message>
+        <source>Erstes Erreichen von %1 links: erwartet nach %2 Sprüngen, in diesem Lauf noch nicht (nach %3 Sprüngen).</source>
+        <translation>First time at %1 on the left: expected after %2 jumps, in this run not yet (after %3 jumps).</translation>
+    </message>
+    <message>
+        <source>Wiederkehr: mittlere Wiederkehrzeit je Aufteilung, nach Kac und in diesem Lauf</source>
+        <translation>Recurrence: mean recurrence time per split, after Kac and in this run</translation>
+    </message>
+    <message>
+        <source>Nach Kac: 2ᴺ / C(N, k)</source>
+        <translation>After Kac: 2ᴺ / C(N, k)</translation>
+    </message>
+    <message>
+        <source>Dieser Lauf: mittlere Wiederkehrzeit</source>
+        <translation>This run: mean recurrence time</translation>
+    </message>
+    <message>
+        <source>Im Diagramm: die Aufteilungen von %1 bis %2 links, zu denen der Lauf nach der Einlaufzeit von %3 Sprüngen nach Kac mindestens %4-mal zurückgekehrt sein sollte.</source>
+        <translation>In the chart: the splits from %1 to %2 on the left to which the run, after the burn-in of %3 jumps, should have returned at least %4 times after Kac.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm vergleicht die Aufteilungen, zu denen der Lauf nach der Einlaufzeit von %1 Sprüngen nach Kac mindestens %2-mal zurückgekehrt sein sollte: ab etwa %3 Sprüngen.</source>
+        <translation>The chart compares the splits to which the run, after the burn-in of %1 jumps, should have returned at least %2 times after Kac: from about %3 jumps on.</translation>
+    </message>
+    <message>
+        <source>Ensemble: Mittel der Flöhe links über die Läufe, neben E[L_t]</source>
+        <translation>Ensemble: mean of the fleas on the left over the runs, beside E[L_t]</translation>
+    </message>
+    <message>
+        <source>Sprünge t</source>
+        <translation>Jumps t</translation>
+    </message>
+    <message>
+        <source>Flöhe links</source>
+        <translation>Fleas on the left</translation>
+    </message>
+    <message>
+        <source>Mittel über die Läufe</source>
+        <translation>Mean over the runs</translation>
+    </message>
+    <message>
+        <source>E[L_t] exakt</source>
+        <translation>E[L_t] exact</translation>
+    </message>
+    <message>
+        <source>Ensemble: Verteilung der Flöhe links nach T Sprüngen, neben dem exakten Gesetz p_T</source>
+        <translation>Ensemble: distribution of the fleas on the left after T jumps, beside the exact law p_T</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe (%)</source>
+        <translation>Share of the runs (%)</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe mit k links</source>
+        <translation>Share of the runs with k on the left</translation>
+    </message>
+    <message>
+        <source>p_T(k) exakt</source>
+        <translation>p_T(k) exact</translation>
+    </message>
+    <message>
+        <source>Mittel bei T: %1, exakt %2; z-Wert %3 (|z| &lt; 2 bei etwa 95 % der Ensembles, die der Theorie folgen).</source>
+        <translation>Mean at T: %1, exact %2; z-score %3 (|z| &lt; 2 for about 95 % of the ensembles that follow the theory).</translation>
+    </message>
+    <message>
+        <source>Parität: L_T hat die Parität von T = %1, also ist nur eine gerade Zahl von Flöhen links möglich; p_T ist bei den anderen Aufteilungen 0 und strebt nie gegen das Binomialgesetz.</source>
+        <translation>Parity: L_T has the parity of T = %1, so only an even number of fleas on the left is possible; p_T is 0 at the other splits and never tends to the binomial law.</translation>
+    </message>
+    <message>
+        <source>Parität: L_T hat die Parität von T = %1, also ist nur eine ungerade Zahl von Flöhen links möglich; p_T ist bei den anderen Aufteilungen 0 und strebt nie gegen das Binomialgesetz.</source>
+        <translation>Parity: L_T has the parity of T = %1, so only an odd number of fleas on the left is possible; p_T is 0 at the other splits and never tends to the binomial law.</translation>
+    </message>
+    <message>
+        <source>L_T gegen p_T (Aufteilungen der Parität von T, zu mindestens 5 erwarteten Läufen zusammengefasst): %1</source>
+        <translation>L_T against p_T (splits of the parity of T, pooled to at least 5 expected runs): %1</translation>
+    </message>
+    <message>
+        <source>L_T gegen p_T: zu wenige Läufe oder mögliche Aufteilungen für einen Chi-Quadrat-Test.</source>
+        <translation>L_T against p_T: too few runs or possible splits for a chi-squared test.</translation>
+    </message>
+    <message>
+        <source>Dasselbe Ensemble auf dem Desktop: %1</source>
+        <translation>The same ensemble on the desktop: %1</translation>
+    </message>
+    <message>
+        <source>Ensemble läuft: %1 Läufe zu je %2 Sprüngen, in einem Worker.</source>
+        <translation>Ensemble running: %1 runs of %2 jumps each, in one worker.</translation>
+    </message>
+    <message>
+        <source>Ensemble läuft: %1 Läufe zu je %2 Sprüngen, auf %3 Worker verteilt.</source>
+        <translation>Ensemble running: %1 runs of %2 jumps each, spread over %3 workers.</translation>
+    </message>
+    <message>
+        <source>Das Ensemble ist fehlgeschlagen: %1</source>
+        <translation>The ensemble failed: %1</translation>
+    </message>
+    <message>
+        <source>Fertig: %1 Läufe zu je %2 Sprüngen, %3 Flöhe, Startwert %4.</source>
+        <translation>Done: %1 runs of %2 jumps each, %3 fleas, seed %4.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen; gezeigt ist weiter das letzte fertige Ensemble.</source>
+        <translation>Cancelled; the last finished ensemble is still shown.</translation>
+    </message>
+    <message>
+        <source>Link zu diesem Lauf</source>
+        <translation>Link to this run</translation>
+    </message>
+    <message>
+        <source>Analyse (F2)</source>
+        <translation>Analysis (F2)</translation>
+    </message>
+    <message>
+        <source>Kormelauf ist beendet. Sie können dieses Fenster jetzt schließen.</source>
+        <translation>Kormelauf has ended. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Neu beginnen</source>
+        <translation>Begin again</translation>
+    </message>
+    <message>
+        <source>Analyse des Laufs</source>
+        <translation>Analysis of the run</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ansichten der Analyse</source>
+        <translation>Views of the analysis</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Wiederkehr</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Ensemble</source>
+        <translation>Ensemble</translation>
+    </message>
+    <message>
+        <source>Lauf als CSV</source>
+        <translation>Run as CSV</translation>
+    </message>
+    <message>
+        <source>Wiederkehr zu drei Aufteilungen</source>
+        <translation>Recurrence to three splits</translation>
+    </message>
+    <message>
+        <source>Aufteilung</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Mittlere Wiederkehrzeit nach Kac, 2&lt;sup&gt;N&lt;/sup&gt; / C(N, k)</source>
+        <translation>Mean recurrence time after Kac, 2&lt;sup&gt;N&lt;/sup&gt; / C(N, k)</translation>
+    </message>
+    <message>
+        <source>Rückkehren in diesem Lauf</source>
+        <translation>Returns in this run</translation>
+    </message>
+    <message>
+        <source>Mittlere Wiederkehrzeit in diesem Lauf</source>
+        <translation>Mean recurrence time in this run</translation>
+    </message>
+    <message>
+        <source>Flohzahl N</source>
+        <translation>Fleas N</translation>
+    </message>
+    <message>
+        <source>Läufe M</source>
+        <translation>Runs M</translation>
+    </message>
+    <message>
+        <source>Sprünge je Lauf T</source>
+        <translation>Jumps per run T</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Ensemble starten</source>
+        <translation>Start ensemble</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Noch kein Ensemble: N, M, T und Startwert wählen und „Ensemble starten“.</source>
+        <translation>No ensemble yet: choose N, M, T and seed, then “Start ensemble”.</translation>
+    </message>
+    <message>
+        <source>Mittel als PNG</source>
+        <translation>Mean as PNG</translation>
+    </message>
+    <message>
+        <source>Mittel als SVG</source>
+        <translation>Mean as SVG</translation>
+    </message>
+    <message>
+        <source>Verteilung als PNG</source>
+        <translation>Distribution as PNG</translation>
+    </message>
+    <message>
+        <source>Verteilung als SVG</source>
+        <translation>Distribution as SVG</translation>
+    </message>
+    <message>
+        <source>Ensemble als CSV</source>
+        <translation>Ensemble as CSV</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>SVG-Bild nicht lesbar</source>
+        <translation>SVG picture not readable</translation>
     </message>
 </context>
 <context>
@@ -1195,52 +1452,151 @@ Click “Start” in the main window (or press Enter in the box for the number o
     </message>
 </context>
 <context>
-    <name>HandbookWindow</name>
+    <name>Simulate</name>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="29"/>
-        <location filename="../handbook/HandbookWindow.cpp" line="79"/>
-        <source>Kormelauf – Handbuch</source>
-        <translation>Kormelauf – Handbook</translation>
+        <source>%1 % fertig, %2 Mio. Sprünge/s, noch %3</source>
+        <translation>%1 % done, %2 M jumps/s, %3 left</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="34"/>
-        <source>◀ Zurück</source>
-        <translation>◀ Back</translation>
+        <source>Startwert %1; dasselbe Ensemble mit --seed %1</source>
+        <translation>seed %1; the same ensemble with --seed %1</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="35"/>
-        <source>Zur vorigen Seite (Alt+Links)</source>
-        <translation>To the previous page (Alt+Left)</translation>
+        <source>Startwert %1; derselbe Lauf mit --seed %1</source>
+        <translation>seed %1; the same run with --seed %1</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="39"/>
-        <source>Vor ▶</source>
-        <translation>Forward ▶</translation>
+        <source>die Ausgabe lässt sich nicht schreiben: %1</source>
+        <translation>the output cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>keine Anzeige erreichbar für die Plattform %1</source>
+        <translation>no display reachable for the platform %1</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="40"/>
-        <source>Zur nächsten Seite (Alt+Rechts)</source>
-        <translation>To the next page (Alt+Right)</translation>
+        <source>keine Anzeige erreichbar (DISPLAY %1, kein Wayland-Compositor)</source>
+        <translation>no display reachable (DISPLAY %1, no Wayland compositor)</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="44"/>
-        <source>Inhalt</source>
-        <translation>Contents</translation>
+        <source>keine Anzeige erreichbar (DISPLAY nicht gesetzt, kein Wayland-Compositor)</source>
+        <translation>no display reachable (DISPLAY not set, no Wayland compositor)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Anzahl Flöhe (min. 2; max. 1000):</source>
+        <translation>Fleas (min. 2; max. 1000):</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="45"/>
-        <source>Zum Inhaltsverzeichnis (Alt+Pos1)</source>
-        <translation>To the contents (Alt+Home)</translation>
+        <source>Tempo:</source>
+        <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="54"/>
-        <source>Seite des Handbuchs</source>
-        <translation>Handbook page</translation>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../handbook/HandbookWindow.cpp" line="80"/>
-        <source>Kormelauf – Handbuch – %1</source>
-        <translation>Kormelauf – Handbook – %1</translation>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Simulation zum Kormelaufssatz
+oder vom Ziel der max. Unordnung. (Entropie)
+
+Zu Beginn hat der Hund rechts alle Flöhe und der Hund links keine.
+Beim zufälligen Aufruf eines Flohs wechselt dieser jeweils den Hund.</source>
+        <translation>Simulation of the Kormelauf theorem
+or of the goal of max. disorder. (Entropy)
+
+At first the right dog has all the fleas and the left dog none.
+Each flea called at random changes over to the other dog.</translation>
+    </message>
+    <message>
+        <source>Flohzahl links: 0</source>
+        <translation>Fleas left: 0</translation>
+    </message>
+    <message>
+        <source>Flohzahl rechts: 20</source>
+        <translation>Fleas right: 20</translation>
+    </message>
+    <message>
+        <source>Anteil links</source>
+        <translation>Share on the left</translation>
+    </message>
+    <message>
+        <source>Hund links</source>
+        <translation>Left dog</translation>
+    </message>
+    <message>
+        <source>Hund rechts</source>
+        <translation>Right dog</translation>
+    </message>
+    <message>
+        <source>Anzahl Sprünge = </source>
+        <translation>Jumps = </translation>
+    </message>
+    <message>
+        <source>Max. links = 0</source>
+        <translation>Max. left = 0</translation>
+    </message>
+    <message>
+        <source>Floh</source>
+        <translation>Flea</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Verlauf des Anteils links über die letzten 200 Sprünge</source>
+        <translation>The share on the left over the last 200 jumps</translation>
+    </message>
+    <message>
+        <source>Bild fehlt: %1</source>
+        <translation>Picture missing: %1</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>Analysis…</translation>
+    </message>
+    <message>
+        <source>1 Millisekunde je Sprung</source>
+        <translation>1 millisecond per jump</translation>
+    </message>
+    <message>
+        <source>%1 Millisekunden je Sprung</source>
+        <translation>%1 milliseconds per jump</translation>
+    </message>
+    <message>
+        <source>Handbuch…</source>
+        <translation>Handbook…</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>Nicht genügend Timer verfügbar</source>
+        <translation>Not enough timers available</translation>
     </message>
 </context>
 </TS>
