@@ -41,7 +41,10 @@ inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            entry.translation = xml.readElementText();
+            // A plural message holds its forms as child elements: all of
+            // them, one after the other (without this the reader would stop
+            // at the first such message).
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     return entries;
