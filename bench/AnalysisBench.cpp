@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis costs: the run record per jump, ensembles in jumps per second
-// on one and on every core, and CSV of a run in bytes and jumps per second.
+// on one and on every core, the flea draws alone (the ensembles' generator
+// beside the window's), and CSV of a run in bytes and jumps per second.
 //   build/bench/analysis_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "analysis/Csv.h"
 #include "analysis/Ensemble.h"
+#include "analysis/FleaDraws.h"
 #include "simulation/FlohModell.h"
 #include "analysis/RunRecord.h"
+#include "simulation/RandomGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +132,37 @@ BENCHMARK(BM_Ensemble)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// Flea draws at 1000 fleas, nothing done with them: what the generator alone
+// costs of a jump, the ensembles' (Philox4x32-10, two draws a 32-bit word)
+// beside the window's (a 32-bit linear congruential generator) for
+// comparison. The window's draws form one chain, each waiting for the one
+// before, so in a loop that also moves fleas they overlap with that work;
+// the ensembles' come in independent batches.
+void BM_FleaDraws(benchmark::State& state) {
+    FleaDraws draws(12345, 7, Fleas);
+    FleaDraws::Batch batch;
+    for (auto _ : state) {
+        draws.Next(batch);
+        benchmark::DoNotOptimize(batch);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FleaDraws::BatchSize));
+}
+BENCHMARK(BM_FleaDraws);
+
+void BM_DescribedDraws(benchmark::State& state) {
+    RandomGenerator generator;
+    generator.seed = 12345;
+    FleaDraws::Batch batch;
+    for (auto _ : state) {
+        for (std::uint16_t& flea : batch) {
+            flea = static_cast<std::uint16_t>(generator.Index(Fleas));
+        }
+        benchmark::DoNotOptimize(batch);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FleaDraws::BatchSize));
+}
+BENCHMARK(BM_DescribedDraws);
 
 // CSV of one run of 10^7 jumps at 1000 fleas, handed to an output that
 // throws it away (as /dev/null would): the time per run is the figure.
