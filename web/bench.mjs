@@ -6,7 +6,8 @@
 //   against the 1000 / (51 - position) a second asked;
 // - a frame's work at 1000 fleas: 17 jumps (a 60 Hz frame at position 50),
 //   readouts, gauge and trace drawn; median and 99th percentile of 2000;
-// - from opening the file to the first paint, and to the core being ready;
+// - from opening the file to the first paint, and to the core being ready,
+//   median and range of 15 openings;
 // - the analysis's refresh on each run tab at 1000 fleas after 100 000
 //   jumps (done twice a second while the analysis is open), median of 20;
 // - an ensemble in the page's workers, 100 fleas, 100 000 jumps, 100 runs
@@ -38,15 +39,25 @@ const jumpsShown = (page) => page.evaluate(
 console.log(`file: ${statSync(file).size} bytes`);
 
 {
-    const page = await open('');
-    const times = await page.evaluate(() => ({
-        paint: performance.getEntriesByName('first-paint')[0]?.startTime,
-        contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
-        ready: performance.getEntriesByName('kormelauf-ready')[0]?.startTime,
-    }));
-    console.log(`first paint ${times.paint?.toFixed(1)} ms, first contentful paint ` +
-                `${times.contentful?.toFixed(1)} ms, core ready ${times.ready?.toFixed(1)} ms after opening`);
-    await page.close();
+    // One opening says little on a shared machine: the median of several,
+    // and the range.
+    const Openings = 15;
+    const runs = [];
+    for (let i = 0; i < Openings; ++i) {
+        const page = await open('');
+        runs.push(await page.evaluate(() => ({
+            paint: performance.getEntriesByName('first-paint')[0]?.startTime ?? NaN,
+            contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+            ready: performance.getEntriesByName('kormelauf-ready')[0]?.startTime ?? NaN,
+        })));
+        await page.close();
+    }
+    const figure = (key) => {
+        const v = runs.map((r) => r[key]).sort((a, b) => a - b);
+        return `${v[Math.floor(v.length / 2)].toFixed(1)} ms (${v[0].toFixed(1)}..${v[v.length - 1].toFixed(1)})`;
+    };
+    console.log(`after opening, median of ${Openings} (range): first paint ${figure('paint')}, ` +
+                `first contentful paint ${figure('contentful')}, core ready ${figure('ready')}`);
 }
 
 for (const position of [50, 1]) {
