@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_NAME kormelauf)
 set(CPACK_PACKAGE_VENDOR Kormelauf)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "das Ehrenfest-Modell mit zwei Hunden und ihren Flöhen")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Ehrenfest model with two dogs and their fleas")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
@@ -28,17 +28,21 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The extended description. CPack puts the summary above it, indents each
 # line by one blank and turns the empty line into Debian's " .".
+# In English, as Debian's descriptions are; the program itself speaks
+# German or English after the user's language.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Kormelauf zeigt das Ehrenfest-Modell in seiner Form mit Hunden und Flöhen:
-Zwei Hunde teilen sich 2 bis 1000 Flöhe, zu Beginn hat der rechte Hund alle.
-Immer wieder springt ein zufällig gewählter Floh zum anderen Hund. Die Zahlen
-wandern vom geordneten Anfang zur gleichen Verteilung, dem Zustand größter
-Unordnung, und schwanken um sie.
+"Kormelauf shows the dog-and-flea form of the Ehrenfest model: two dogs share
+2 to 1000 fleas, the right dog starts with all of them, and again and again a
+flea picked at random jumps to the other dog. The counts drift from the
+ordered start toward the even split, the state of greatest disorder, and
+fluctuate around it.
 
-Das Fenster zeigt die Flöhe auf jedem Hund, den Anteil des linken Hundes als
-Balken, die größte erreichte Zahl links, die Zahl der Sprünge und den Verlauf
-über die letzten 200 Sprünge. Mit --simulate schreibt das Programm Läufe als
-CSV, ohne Fenster.")
+The window shows the fleas on each dog, the left dog's share as a gauge, the
+highest count the left dog has reached, the number of jumps and a trace of
+the last 200 jumps. An analysis window sets the run against the exact theory,
+and ensembles of many runs can be computed on one machine or spread over
+many. With --simulate the program writes runs and ensembles as CSV, without
+a window. It speaks German and English and comes with a handbook.")
 
 # Read by DebianPackageFiles.cmake, which CPack runs with its own variables.
 set(CPACK_KORMELAUF_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/cmake/debian)
