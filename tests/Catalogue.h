@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The catalogue's German texts, for tests that an English reader meets
-// none of them: read from translations/kormelauf_en.ts itself, so that a
-// text added to the program is checked without a list to keep.
+// The catalogue's messages, read from translations/kormelauf_en.ts itself,
+// so that a text added to the program is checked without a list to keep:
+// for tests that an English reader meets none of the German texts, and for
+// tests of the catalogue's English.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,9 +15,13 @@
 #include <vector>
 
 struct CatalogueEntry {
-    QString context, source, translation;
+    QString context, source, comment;
+    QString translation;      // the English, a plural message's forms run together
+    QStringList translations; // the English, one text per plural form
 };
 
+// Every message of the file, as lupdate wrote it; nothing when the file
+// cannot be read or is not well-formed.
 inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
     std::vector<CatalogueEntry> entries;
     QFile file(path);
@@ -25,27 +30,32 @@ inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
     }
     QXmlStreamReader xml(&file);
     QString context;
-    CatalogueEntry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-                entries.push_back(entry);
-            }
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        if (xml.name() == QLatin1String("name")) {
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
             context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            entry = {context, {}, {}};
-        } else if (xml.name() == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            // A plural message holds its forms as child elements: all of
-            // them, one after the other (without this the reader would stop
-            // at the first such message).
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            entries.push_back({context, {}, {}, {}, {}});
+        } else if (entries.empty()) {
+            continue;
+        } else if (name == QLatin1String("source")) {
+            entries.back().source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            entries.back().comment = xml.readElementText();
+        } else if ((name == QLatin1String("translation") && !numerus) ||
+                   name == QLatin1String("numerusform")) {
+            const QString english = xml.readElementText();
+            entries.back().translation += english;
+            entries.back().translations << english;
         }
+    }
+    if (xml.hasError()) {
+        entries.clear();
     }
     return entries;
 }

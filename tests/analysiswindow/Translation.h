@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "tests/Catalogue.h"
+
 #include <QTranslator>
 
 #include <vector>
@@ -25,10 +25,7 @@ public:
 
     // One message of the catalogue: its German source and its English,
     // one text per plural form.
-    struct Message {
-        QString context, source, comment;
-        QStringList translations;
-    };
+    using Message = CatalogueEntry;
     // Every message of the catalogue's source file, as lupdate wrote it.
     static std::vector<Message> messages();
 
