@@ -96,8 +96,12 @@ TEST(Ensemble, MatchesTheRunsByHand) {
         std::uint32_t runs;
         std::uint32_t seed;
     };
+    // Runs are taken in groups of up to 64, through pieces of 2048 jumps:
+    // the last two cases have groups of several runs, a short last piece,
+    // and full groups of runs at 1000 fleas, the largest sums a group adds.
     for (const Case c : {Case{13, 200, 7, 0}, Case{2, 9, 5, 0xFFFFFFFFu}, Case{1000, 3000, 4, 77},
-                         Case{20, 50, 1, 5}, Case{20, 0, 3, 5}}) {
+                         Case{20, 50, 1, 5}, Case{20, 0, 3, 5}, Case{1000, 2100, 40, 3},
+                         Case{1000, 70, 1100, 9}}) {
         SCOPED_TRACE(testing::Message()
                      << c.fleas << " fleas, " << c.jumps << " jumps, " << c.runs << " runs");
         const EnsembleSettings s = Settings(c.fleas, c.jumps, c.runs, c.seed);
