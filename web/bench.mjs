@@ -5,7 +5,8 @@
 // - the pace: jumps delivered in SECONDS (10) at slider positions 50 and 1,
 //   against the 1000 / (51 - position) a second asked;
 // - a frame's work at 1000 fleas: 17 jumps (a 60 Hz frame at position 50),
-//   readouts, gauge and trace drawn; median and 99th percentile of 2000;
+//   readouts, gauge and trace drawn; median and 99th percentile of the
+//   first 2000 frames after the start and of the 2000 after them;
 // - from opening the file to the first paint, and to the core being ready,
 //   median and range of 15 openings;
 // - the analysis's refresh on each run tab at 1000 fleas after 100 000
@@ -78,18 +79,24 @@ for (const position of [50, 1]) {
     const page = await open('fleas=1000&seed=1');
     await page.evaluate(() => window.kormelaufTest.hold(true));
     await page.click('#start');
-    const ms = await page.evaluate(() => {
+    // The first frames after the start, while the browser still compiles
+    // the page's code, and then the steady state: 2000 frames each.
+    const frames = await page.evaluate(() => {
         const took = [];
-        for (let i = 0; i < 2000; ++i) {
+        for (let i = 0; i < 4000; ++i) {
             const t = performance.now();
             window.kormelaufTest.jumps(17);
             took.push(performance.now() - t);
         }
-        return took.sort((a, b) => a - b);
+        return took;
     });
-    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
-    console.log(`frame's work, 1000 fleas, 17 jumps: median ${at(0.5).toFixed(3)} ms, ` +
-                `p99 ${at(0.99).toFixed(3)} ms, max ${ms[ms.length - 1].toFixed(3)} ms`);
+    for (const [name, part] of [['the first 2000 frames', frames.slice(0, 2000)],
+                                ['the next 2000', frames.slice(2000)]]) {
+        const ms = part.sort((a, b) => a - b);
+        const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
+        console.log(`frame's work, 1000 fleas, 17 jumps, ${name}: median ${at(0.5).toFixed(3)} ms, ` +
+                    `p99 ${at(0.99).toFixed(3)} ms, max ${ms[ms.length - 1].toFixed(3)} ms`);
+    }
     await page.close();
 }
 
