@@ -22,9 +22,9 @@
 // through the jumps a piece at a time: every run of the group through one
 // piece, each run's path (its left counts) added to the group's sums of the
 // piece, which are then added to the shared per-jump sums. So the memory is
-// the shared sums, a piece's path and sums and the fleas of one group per
-// thread, whatever the number of threads, and the cancel flag is seen after
-// every piece.
+// the shared sums, and a piece's path and sums and the state of one group
+// per thread, whatever the number of threads, and the cancel flag is seen
+// after every piece.
 //
 // A jump only moves a flea and writes the new count down; the sums are made
 // afterwards over the piece, in a loop the compiler turns into vector
@@ -51,15 +51,11 @@ struct PieceSums {
 };
 using Path = std::array<std::uint16_t, Piece>; // L after each jump of a piece
 
-// A flea's side; not a character type, so that writing it does not make the
-// compiler assume the run's state or path changed.
-enum class Side : std::uint8_t { Right = 0, Left = 1 };
-
 struct RunState {
     FleaDraws draws;
     FleaDraws::Batch batch;
     std::size_t next = FleaDraws::BatchSize; // the next draw of the batch
-    std::int64_t left = 0;
+    std::uint32_t left = 0;
 };
 
 // What one thread counts for itself, on cache lines of its own.
@@ -71,8 +67,15 @@ struct alignas(64) Tally {
 
 // One run through `jumps` jumps (at most a piece), the left count after
 // each written to `path`.
-void Advance(RunState& run, Side* sides, Path& path, std::size_t jumps) {
-    std::int64_t left = run.left;
+//
+// Which fleas sit on the left dog does not matter to the counts, only how
+// many: number them so that the left dog's L fleas are 0..L-1. The flea
+// drawn is then on the left, and jumps to the right, exactly when its
+// number is below L, with chance L/N as in the model; after the jump the
+// fleas are numbered afresh in the same way. So a run needs its count
+// alone, not a side for every flea.
+void Advance(RunState& run, Path& path, std::size_t jumps) {
+    std::uint32_t left = run.left;
     std::size_t next = run.next;
     for (std::size_t done = 0; done < jumps;) {
         if (next == FleaDraws::BatchSize) {
@@ -82,14 +85,11 @@ void Advance(RunState& run, Side* sides, Path& path, std::size_t jumps) {
         // At most one jump a draw: the draws passed over make fewer.
         const std::size_t end = std::min(FleaDraws::BatchSize, next + (jumps - done));
         for (; next < end; ++next) {
-            const std::uint16_t flea = run.batch[next];
+            const std::uint32_t flea = run.batch[next];
             if (flea == FleaDraws::PassedOver) {
                 continue;
             }
-            Side& side = sides[flea];
-            const std::int64_t step = side == Side::Left ? -1 : 1;
-            side = side == Side::Left ? Side::Right : Side::Left;
-            left += step;
+            left = flea < left ? left - 1 : left + 1;
             path[done++] = static_cast<std::uint16_t>(left);
         }
     }
@@ -128,8 +128,6 @@ public:
     // Takes groups of runs until none is left or the work is stopped.
     void Worker(Tally& tally) noexcept {
         try {
-            const auto fleas = static_cast<std::size_t>(settings_.fleas);
-            std::vector<Side> sides(group_ * fleas);
             std::vector<RunState> runs(group_);
             auto piece = std::make_unique<PieceWork>();
             for (;;) {
@@ -140,7 +138,7 @@ public:
                 }
                 const auto count = static_cast<std::size_t>(
                     std::min<std::uint64_t>(group_, settings_.runs - first));
-                if (!RunGroup(first, count, sides, runs, *piece, tally)) {
+                if (!RunGroup(first, count, runs, *piece, tally)) {
                     break;
                 }
                 for (std::size_t i = 0; i < count; ++i) {
@@ -176,11 +174,10 @@ private:
 
     // Runs first..first+count-1 (counted from settings_.firstRun) from the
     // start to the end, piece by piece; false when stopped on the way.
-    bool RunGroup(std::uint64_t first, std::size_t count, std::vector<Side>& sides,
-                  std::vector<RunState>& runs, PieceWork& piece, Tally& tally) {
+    bool RunGroup(std::uint64_t first, std::size_t count, std::vector<RunState>& runs,
+                  PieceWork& piece, Tally& tally) {
         const auto fleas = static_cast<std::size_t>(settings_.fleas);
         const std::uint64_t jumps = settings_.jumps;
-        std::fill(sides.begin(), sides.end(), Side::Right);
         for (std::size_t i = 0; i < count; ++i) {
             runs[i].draws = FleaDraws(settings_.seed, settings_.firstRun + first + i,
                                       static_cast<std::uint32_t>(fleas));
@@ -194,7 +191,7 @@ private:
             const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(Piece, jumps - done));
             piece.sums = {};
             for (std::size_t i = 0; i < count; ++i) {
-                Advance(runs[i], sides.data() + i * fleas, piece.path, length);
+                Advance(runs[i], piece.path, length);
                 AddPath(piece.path, length, piece.sums);
             }
             // Integer sums: the order in which the threads add cannot

@@ -14,7 +14,7 @@
 // that an ensemble too big for one machine can be computed in parts and
 // merged exactly. Its lines:
 //
-//   kormelauf-shard 1              the format and its version
+//   kormelauf-shard 2              the format and its version
 //   seed S
 //   fleas N
 //   jumps T
@@ -26,7 +26,11 @@
 //   end
 //
 // Every number is a whole decimal number; the lines end in '\n'.
-inline constexpr int ShardFormat = 1;
+//
+// Format 2 came with the counts' own rule for the jumps (Ensemble.cpp): its
+// runs differ from those of format 1 with the same seed, so the two are not
+// merged.
+inline constexpr int ShardFormat = 2;
 
 // Writes `sums` as a shard, in chunks as the CSV writers do; false when
 // the output refuses a chunk.

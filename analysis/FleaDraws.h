@@ -13,6 +13,8 @@
 // the stream gives two draws, its low half first; a half h becomes the flea
 // (h N) div 2^16, unless (h N) mod 2^16 < 2^16 mod N, when it is passed
 // over (Lemire's multiply and reject): every flea is exactly equally likely.
+// (The ensemble numbers the fleas so that the left dog's come first: see
+// Advance in Ensemble.cpp.)
 class FleaDraws {
 public:
     static constexpr std::size_t BatchSize = 8 * philox::Lanes; // draws

@@ -79,7 +79,7 @@ TEST_F(ShardFiles, MergeInAnyOrderIsTheWholeEnsemble) {
 
 TEST(Shard, TextIsAsDocumented) {
     const std::string text = Text(Sums(2, 3, 9, 4, 2));
-    const std::string head = "kormelauf-shard 1\nseed 9\nfleas 2\njumps 3\nruns 4 2\nfinal ";
+    const std::string head = "kormelauf-shard 2\nseed 9\nfleas 2\njumps 3\nruns 4 2\nfinal ";
     EXPECT_EQ(text.substr(0, head.size()), head);
     // Every run has L_0 = 0 and L_1 = 1.
     EXPECT_NE(text.find("\nsums\n0 0\n2 2\n"), std::string::npos) << text;
@@ -95,8 +95,10 @@ TEST(Shard, ARefusingOutputEndsTheWriting) {
 TEST_F(ShardFiles, MistakesAreOneLineNamingTheFile) {
     const std::string a = Text(Sums(10, 50, 3, 0, 4));
     const std::string b = Text(Sums(10, 50, 3, 4, 4));
-    std::string twoFormat = a;
-    twoFormat.replace(0, 17, "kormelauf-shard 2");
+    std::string oneFormat = a;
+    oneFormat.replace(0, 17, "kormelauf-shard 1");
+    std::string threeFormat = a;
+    threeFormat.replace(0, 17, "kormelauf-shard 3");
     std::string tampered = a;
     tampered.replace(tampered.find("final ") + 6, 1, "9");
     struct Case {
@@ -116,7 +118,8 @@ TEST_F(ShardFiles, MistakesAreOneLineNamingTheFile) {
         {"no end", {{"a", a}, {"b", b.substr(0, b.size() - 4)}}, "„end“"},
         {"no shard", {{"a", "jump,mean_left\n0,0\n"}}, "kein Teilergebnis"},
         {"an empty file", {{"a", ""}}, "kein Teilergebnis"},
-        {"a later format", {{"a", twoFormat}}, "Format 2"},
+        {"an earlier format", {{"a", oneFormat}}, "Format 1"},
+        {"a later format", {{"a", threeFormat}}, "Format 3"},
         {"final counts that miss runs", {{"a", tampered}}, "Endverteilung"},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ std::ptrdiff_t ThreadCount() {
 }
 
 // The ensemble by hand: run after run, each from its own stream of fleas
-// (FleaDraws, checked against the generator's blocks in PhiloxTest), the
-// fleas counted afresh after every jump, the mean and variance in two passes.
+// (FleaDraws, checked against the generator's blocks in PhiloxTest), one
+// jump at a time, the mean and variance in two passes.
 EnsembleResult Replay(const EnsembleSettings& s) {
     std::vector<std::vector<double>> series; // [run][t]
     std::vector<std::uint64_t> finalCounts(static_cast<std::size_t>(s.fleas) + 1);
@@ -54,12 +54,13 @@ EnsembleResult Replay(const EnsembleSettings& s) {
             std::copy_if(batch.begin(), batch.end(), std::back_inserter(fleas),
                          [](std::uint16_t f) { return f != FleaDraws::PassedOver; });
         }
-        std::vector<bool> onLeft(static_cast<std::size_t>(s.fleas));
+        // The fleas numbered so that the left dog's come first, numbered
+        // afresh after every jump: the drawn flea is on the left when its
+        // number is below the left count.
         std::vector<double> lefts{0.0};
         for (std::uint64_t t = 0; t < s.jumps; ++t) {
-            const std::uint16_t flea = fleas[t];
-            onLeft[flea] = !onLeft[flea];
-            lefts.push_back(static_cast<double>(std::count(onLeft.begin(), onLeft.end(), true)));
+            const double left = lefts.back();
+            lefts.push_back(fleas[t] < left ? left - 1 : left + 1);
         }
         ++finalCounts[static_cast<std::size_t>(lefts.back())];
         series.push_back(lefts);
