@@ -16,7 +16,6 @@
 
 struct CatalogueEntry {
     QString context, source, comment;
-    QString translation;      // the English, a plural message's forms run together
     QStringList translations; // the English, one text per plural form
 };
 
@@ -40,7 +39,7 @@ inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            entries.push_back({context, {}, {}, {}, {}});
+            entries.push_back({context, {}, {}, {}});
         } else if (entries.empty()) {
             continue;
         } else if (name == QLatin1String("source")) {
@@ -49,9 +48,7 @@ inline std::vector<CatalogueEntry> ReadCatalogue(const QString& path) {
             entries.back().comment = xml.readElementText();
         } else if ((name == QLatin1String("translation") && !numerus) ||
                    name == QLatin1String("numerusform")) {
-            const QString english = xml.readElementText();
-            entries.back().translation += english;
-            entries.back().translations << english;
+            entries.back().translations << xml.readElementText();
         }
     }
     if (xml.hasError()) {
@@ -73,9 +70,10 @@ inline QStringList GermanPieces(const std::vector<CatalogueEntry>& entries,
         if (!contexts.contains(e.context)) {
             continue;
         }
+        const QString english = e.translations.join(QLatin1Char('\n'));
         for (QString piece : e.source.split(cuts)) {
             piece = piece.trimmed();
-            if (piece.size() < 4 || !piece.contains(letter) || e.translation.contains(piece) ||
+            if (piece.size() < 4 || !piece.contains(letter) || english.contains(piece) ||
                 piece.compare(QLatin1String("kormelauf"), Qt::CaseInsensitive) == 0) {
                 continue;
             }
