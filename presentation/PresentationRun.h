@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/LessonSetup.h"
 #include "simulation/FlohModell.h"
 
 #include <cstdint>
@@ -15,15 +16,5 @@
 void StartPresentationRun(FlohModell& model, int count, int left,
                           std::optional<std::uint32_t> seed);
 
-// The speed slider's scale: positions 0..PaceSteps from SlowestPace to
-// FastestPace jumps a second, logarithmic (each step the same factor).
-inline constexpr double SlowestPace = 0.5;
-inline constexpr double FastestPace = 1000.0;
-inline constexpr int PaceSteps = 1000;
-// The positions + and - move the slider by: a factor of about 2.
-inline constexpr int PaceKeyStep = 91;
-// Up to this pace the jumping flea is seen to move from dog to dog.
-inline constexpr double AnimatedPace = 5.0;
-
-double PaceAt(int position);  // jumps a second at a slider position
-int PositionFor(double pace); // the nearest position, clamped
+// The speed slider's scale (PaceAt, PositionFor) is the set-up's, shared
+// with the page's view.

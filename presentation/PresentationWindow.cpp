@@ -36,7 +36,6 @@ namespace {
 // Every control at least this high and wide: a finger's width on a touch screen.
 constexpr int TouchSize = 44;
 constexpr int DefaultFleas = 20;
-constexpr double DefaultPace = 2.0; // slow enough to follow each jump
 
 // A label and its field side by side, as one cell of the settings.
 QWidget* Cell(QLabel* label, QWidget* field) {

@@ -7,6 +7,7 @@
 #include "analysis/Csv.h"
 #include "analysis/Ensemble.h"
 #include "analysis/EnsembleShard.h"
+#include "analysis/LessonSetup.h"
 #include "analysis/Limits.h"
 #include "analysis/PlotAxis.h"
 #include "analysis/PlotColumns.h"
@@ -692,6 +693,14 @@ const char* kl_style() {
     WholeField(out, "fewestJumps", FewestEnsembleJumps);
     WholeField(out, "mostJumps", MostEnsembleJumps);
     WholeField(out, "mostSeed", MostSeed);
+    WholeField(out, "slowestTempo", SlowestTempo);
+    WholeField(out, "fastestTempo", FastestTempo);
+    Field(out, "slowestPace", SlowestPace);
+    Field(out, "fastestPace", FastestPace);
+    Field(out, "defaultPace", DefaultPace);
+    Field(out, "animatedPace", AnimatedPace);
+    WholeField(out, "paceSteps", PaceSteps);
+    WholeField(out, "paceKeyStep", PaceKeyStep);
     out += "}}";
     return out.c_str();
 }
@@ -709,6 +718,57 @@ const char* kl_decimal_mark(const char* language) {
     static char mark[2] = {};
     mark[0] = EntryOf(LanguageOf(language).value_or(Language::German)).decimal;
     return mark;
+}
+
+// A set-up (analysis/LessonSetup.h) from a link's query, "fleas=20&seed=7", as
+// {query, command, settings: {name: text}, rejected: [name]}: the query and
+// the desktop's command line the core writes for what it took, and the
+// names it did not take (unknown, or a value out of range).
+const char* kl_setup(const char* query) {
+    static std::string out;
+    LessonSetup setup;
+    std::vector<std::string> rejected;
+    std::string_view rest(query);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t equals = pair.find('=');
+        const std::string_view name = pair.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+        if (!name.empty() && !ReadSetting(setup, name, value)) {
+            rejected.emplace_back(name);
+        }
+    }
+    const auto text = [](const std::string& value) {
+        // Only the core's own words and digits: nothing to escape.
+        return "\"" + value + "\"";
+    };
+    out = "{";
+    Key(out, "query");
+    out += text(SetupQuery(setup));
+    Key(out, "command");
+    out += text(SetupCommand(setup));
+    Key(out, "rejected");
+    out += '[';
+    for (std::size_t i = 0; i < rejected.size(); ++i) {
+        const bool plain = std::all_of(rejected[i].begin(), rejected[i].end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
+        out += i > 0 ? "," : "";
+        out += text(plain ? rejected[i] : std::string("?"));
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The view's speed scale: jumps a second at a slider position, and back.
+double kl_pace_at(int position) {
+    return PaceAt(position);
+}
+int kl_position_for(double pace) {
+    return PositionFor(pace);
 }
 
 } // extern "C"

@@ -216,3 +216,21 @@ test("an axis's round labels come from the core, as the desktop's", () => {
     assert.deepEqual(axis(0, 1, 6, 1).labels, [0, 1]); // counts: whole steps
     assert.equal(axis(0, 0.05, 6, 0).places, 2);
 });
+
+test("a link's set-up and the desktop's command line come from the core's one table", () => {
+    const setup = (query) => JSON.parse(text('kl_setup', query));
+    assert.deepEqual(setup('tab=ensemble&lang=en&speed=31.6227766&seed=7&start=3&fleas=20&view=present'), {
+        query: 'view=present&fleas=20&start=3&seed=7&speed=31.62&lang=en&tab=ensemble',
+        command: 'kormelauf --present --fleas 20 --start 3 --seed 7 --speed 31.62 --lang en --tab ensemble',
+        rejected: [],
+    });
+    assert.deepEqual(setup('fleas=1001&tempo=9&colour=red&lang=fr&x%22=1'), {
+        query: 'tempo=9',
+        command: 'kormelauf --tempo 9',
+        rejected: ['fleas', 'colour', 'lang', '?'],
+    });
+    const limits = JSON.parse(text('kl_style')).limits;
+    assert.equal(number('kl_pace_at', 0), limits.slowestPace);
+    assert.equal(number('kl_position_for', limits.defaultPace), number('kl_position_for', 2));
+    assert.equal(number('kl_position_for', number('kl_pace_at', 437)), 437);
+});
