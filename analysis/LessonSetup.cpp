@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 

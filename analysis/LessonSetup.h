@@ -31,8 +31,8 @@ struct LessonSetup {
 // The settings in the order both forms write them. "view" is "present" or
 // "window" in a link and --present (or nothing) on a command line;
 // "lang" is --lang.
-inline constexpr std::array<std::string_view, 8> SetupSettings{
-    "view", "fleas", "start", "seed", "tempo", "speed", "lang", "tab"};
+inline constexpr std::array<std::string_view, 8> SetupSettings{"view",  "fleas", "start", "seed",
+                                                               "tempo", "speed", "lang",  "tab"};
 
 // The analysis tabs by their names in links, in the order they are shown.
 inline constexpr std::array<std::string_view, 5> SetupTabs{"history", "distribution", "entropy",

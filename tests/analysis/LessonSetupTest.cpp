@@ -48,7 +48,8 @@ TEST(LessonSetup, LinkAndCommandLineNameTheSameSettingsInOneOrder) {
         {Lesson(), "view=present&fleas=20&start=5&seed=4294967295&speed=2&lang=en&tab=history",
          "kormelauf --present --fleas 20 --start 5 --seed 4294967295 --speed 2 --lang en "
          "--tab history"},
-        {window, "fleas=1000&seed=0&tempo=50&lang=de", "kormelauf --fleas 1000 --seed 0 --tempo 50 --lang de"},
+        {window, "fleas=1000&seed=0&tempo=50&lang=de",
+         "kormelauf --fleas 1000 --seed 0 --tempo 50 --lang de"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SetupQuery(c.setup), c.query);
@@ -76,13 +77,13 @@ TEST(LessonSetup, RefusesWhatNoEditionCanTakeAndKeepsTheSetup) {
         const char* name;
         const char* text;
     } refused[] = {
-        {"fleas", "1"},       {"fleas", "1001"},       {"fleas", "+5"},    {"fleas", " 5"},
-        {"fleas", "20.0"},    {"fleas", ""},           {"fleas", "٢٠"},    {"start", "1001"},
-        {"start", "-1"},      {"seed", "4294967296"},  {"seed", "0x10"},   {"tempo", "0"},
-        {"tempo", "51"},      {"speed", "0.4"},        {"speed", "1000.1"}, {"speed", "1e3"},
-        {"speed", "1,5"},     {"speed", ".5"},         {"speed", "5."},    {"speed", "1.2.3"},
-        {"lang", "fr"},       {"lang", "DE"},          {"tab", "Verlauf"}, {"tab", ""},
-        {"view", "presentation"}, {"colour", "red"},   {"", "5"},
+        {"fleas", "1"},           {"fleas", "1001"},      {"fleas", "+5"},     {"fleas", " 5"},
+        {"fleas", "20.0"},        {"fleas", ""},          {"fleas", "٢٠"},     {"start", "1001"},
+        {"start", "-1"},          {"seed", "4294967296"}, {"seed", "0x10"},    {"tempo", "0"},
+        {"tempo", "51"},          {"speed", "0.4"},       {"speed", "1000.1"}, {"speed", "1e3"},
+        {"speed", "1,5"},         {"speed", ".5"},        {"speed", "5."},     {"speed", "1.2.3"},
+        {"lang", "fr"},           {"lang", "DE"},         {"tab", "Verlauf"},  {"tab", ""},
+        {"view", "presentation"}, {"colour", "red"},      {"", "5"},
     };
     for (const auto& r : refused) {
         LessonSetup s = Lesson();
@@ -91,9 +92,15 @@ TEST(LessonSetup, RefusesWhatNoEditionCanTakeAndKeepsTheSetup) {
     }
     // The edges themselves are taken.
     LessonSetup s;
-    for (const auto& [name, text] : {std::pair{"fleas", "2"}, {"fleas", "1000"}, {"start", "0"},
-                                     {"seed", "4294967295"}, {"tempo", "1"}, {"speed", "0.5"},
-                                     {"speed", "1000"}, {"view", "window"}, {"tab", "ensemble"}}) {
+    for (const auto& [name, text] : {std::pair{"fleas", "2"},
+                                     {"fleas", "1000"},
+                                     {"start", "0"},
+                                     {"seed", "4294967295"},
+                                     {"tempo", "1"},
+                                     {"speed", "0.5"},
+                                     {"speed", "1000"},
+                                     {"view", "window"},
+                                     {"tab", "ensemble"}}) {
         EXPECT_TRUE(ReadSetting(s, name, text)) << name << "=" << text;
     }
 }
