@@ -15,9 +15,13 @@
 'use strict';
 
 (() => {
+    // The settings of the link the page was opened with; with none, those a
+    // prepared copy carries in its #setup element (the same query).
+    const linkParams = () =>
+        new URLSearchParams(location.search || (document.getElementById('setup')?.textContent.trim() ?? ''));
     const catalogue = JSON.parse(document.getElementById('catalogue').textContent);
     const languages = ['de', ...Object.keys(catalogue)];
-    const asked = new URLSearchParams(location.search).get('lang');
+    const asked = linkParams().get('lang');
     const preferred = (navigator.languages?.length ? navigator.languages : [navigator.language ?? ''])
         .map((tag) => String(tag).toLowerCase().split('-')[0])
         .find((code) => languages.includes(code));
@@ -137,5 +141,5 @@
 
     // The core's texts for its table (kl_set_text): none in German.
     const coreTexts = Object.entries(texts.Core ?? {});
-    globalThis.kormelaufTexts = { language, languages, qsTranslate, fill, coreTexts, translateFrame };
+    globalThis.kormelaufTexts = { language, languages, qsTranslate, fill, coreTexts, translateFrame, linkParams };
 })();

@@ -220,7 +220,7 @@
         // A link that sets the page up: ?fleas=N&seed=S&tempo=P&lang=L. A
         // value the page cannot take is named in a short note, with what the
         // page uses instead; so is a parameter given twice (the first counts).
-        const params = new URLSearchParams(location.search);
+        const params = globalThis.kormelaufTexts.linkParams();
         const linkNotes = [];
         const linkValue = (name) => {
             const all = params.getAll(name);
