@@ -1489,6 +1489,42 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Zurück zum Fenster</source>
         <translation>Back to the window</translation>
     </message>
+    <message>
+        <source>Teilen…</source>
+        <translation>Share…</translation>
+    </message>
+    <message>
+        <source>Teilen</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Link zu dieser Seite mit diesen Einstellungen:</source>
+        <translation>Link to this page with these settings:</translation>
+    </message>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Befehl für das Programm auf dem Rechner:</source>
+        <translation>Command for the program on a computer:</translation>
+    </message>
+    <message>
+        <source>Befehl kopieren</source>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>Eine vorbereitete Kopie ist diese Seite als eine Datei, die diese Einstellungen in sich trägt: per E-Mail, Chat oder USB-Stick weitergegeben, öffnet sie so, auch ohne Link.</source>
+        <translation>A prepared copy is this page as one file that carries these settings: passed on by e-mail, chat or USB stick, it opens with them, even without a link.</translation>
+    </message>
+    <message>
+        <source>Vorbereitete Kopie speichern</source>
+        <translation>Save prepared copy</translation>
+    </message>
+    <message>
+        <source>Ansicht „%1“ im Link ist keine der Analyse.</source>
+        <translation>View “%1” in the link is not one of the analysis.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

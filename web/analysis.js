@@ -718,6 +718,9 @@ globalThis.kormelaufAnalysis = (page) => {
     return {
         show: showAnalysis,
         follow,
+        // The tab shown, by its name in links (history, ..., ensemble).
+        tab: () => tab,
+        selectTab,
         isOpen: analysisOpen,
         toggle: toggleAnalysis,
         download,

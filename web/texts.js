@@ -68,6 +68,18 @@
         QT_TRANSLATE_NOOP('Page', 'Hinweis zum Link'),
         QT_TRANSLATE_NOOP('Page', 'Analyse (F2)'),
         QT_TRANSLATE_NOOP('Page', 'Handbuch (F1)'),
+        QT_TRANSLATE_NOOP('Page', 'Teilen…'),
+        QT_TRANSLATE_NOOP('Page', 'Teilen'),
+        QT_TRANSLATE_NOOP('Page', 'Link zu dieser Seite mit diesen Einstellungen:'),
+        QT_TRANSLATE_NOOP('Page', 'Link kopieren'),
+        QT_TRANSLATE_NOOP('Page', 'Befehl für das Programm auf dem Rechner:'),
+        QT_TRANSLATE_NOOP('Page', 'Befehl kopieren'),
+        QT_TRANSLATE_NOOP(
+            'Page',
+            'Eine vorbereitete Kopie ist diese Seite als eine Datei, die diese Einstellungen in sich trägt: ' +
+                'per E-Mail, Chat oder USB-Stick weitergegeben, öffnet sie so, auch ohne Link.',
+        ),
+        QT_TRANSLATE_NOOP('Page', 'Vorbereitete Kopie speichern'),
         QT_TRANSLATE_NOOP('Page', 'Handbuch'),
         QT_TRANSLATE_NOOP('Page', 'Inhalt'),
         QT_TRANSLATE_NOOP('Page', 'Zurück zum Fenster'),
@@ -139,7 +151,33 @@
         document.documentElement.classList.remove('translating');
     }
 
+    // The page as it came, for a prepared copy (share.js): taken by the
+    // #pristine script at the end of the frame, before any script changed
+    // the frame, with the two marks above taken off again.
+    const kept = {};
+    function keepPristine() {
+        const clone = document.documentElement.cloneNode(true);
+        clone.lang = 'de';
+        clone.classList.remove('translating');
+        if (clone.classList.length === 0) {
+            clone.removeAttribute('class');
+        }
+        kept.pristine = clone;
+    }
+
     // The core's texts for its table (kl_set_text): none in German.
     const coreTexts = Object.entries(texts.Core ?? {});
-    globalThis.kormelaufTexts = { language, languages, qsTranslate, fill, coreTexts, translateFrame, linkParams };
+    globalThis.kormelaufTexts = {
+        language,
+        languages,
+        qsTranslate,
+        fill,
+        coreTexts,
+        translateFrame,
+        linkParams,
+        keepPristine,
+        get pristine() {
+            return kept.pristine;
+        },
+    };
 })();

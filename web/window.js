@@ -174,6 +174,7 @@
         // Made below, once the window's handlers are there.
         let view = null;
         let ensemble = null;
+        let share = null;
 
         // ---- The pace -------------------------------------------------------
 
@@ -301,25 +302,40 @@
             if (seed === null || fleas === null) {
                 return;
             }
-            // The same run at the same pace, in the same language as asked.
-            const link = new URL(location.href);
-            const search = new URLSearchParams({ fleas, seed });
+            // The same run at the same pace, in the same language as asked,
+            // with the analysis at the tab open: the core's query and the
+            // desktop's command line for it (the desktop opens prepared with
+            // the same seed and count, so that Start there makes the same run).
+            const { link, command } = share.forms(setupQuery());
+            // From a file the link names the file on this machine only.
+            $('fileNote').hidden = location.protocol !== 'file:';
+            $('repeat').href = link;
+            $('repeat').hidden = false;
+            $('desktopLine').textContent = command;
+            $('desktopLine').hidden = false;
+        }
+
+        // The window's set-up as a link's query.
+        function setupQuery() {
+            const search = new URLSearchParams();
+            // Before the first run, the count in the box, if it is one.
+            const count = fleas ?? countOf(box.value);
+            if (count !== null) {
+                search.set('fleas', count);
+            }
+            if (seed !== null) {
+                search.set('seed', seed);
+            }
             if (paceSet) {
                 search.set('tempo', tempo.value);
             }
             if (languages.includes(langParam)) {
                 search.set('lang', langParam);
             }
-            link.search = `?${search}`;
-            link.hash = '';
-            // From a file the link names the file on this machine only.
-            $('fileNote').hidden = location.protocol !== 'file:';
-            $('repeat').href = link.href;
-            $('repeat').hidden = false;
-            // The desktop window opens prepared with the same seed and count:
-            // Start there makes the same run.
-            $('desktopLine').textContent = `kormelauf --seed ${seed} --fleas ${fleas}`;
-            $('desktopLine').hidden = false;
+            if (view?.isOpen()) {
+                search.set('tab', view.tab());
+            }
+            return search.toString();
         }
 
         // Closed, the error gives the focus back to the count box, whose
@@ -569,6 +585,8 @@
             layOut,
             onOpen: () => ensemble.offerRun({ seed, fleas }),
         });
+        share = globalThis.kormelaufShare({ $, json, qsTranslate, download: view.download });
+        $('openShare').addEventListener('click', () => share.open(setupQuery()));
         ensemble = globalThis.kormelaufEnsemble({
             $,
             text,
@@ -585,6 +603,20 @@
         window.addEventListener('resize', layOut);
         layOut();
         showRun();
+        // A link's analysis tab: the analysis open there.
+        const tabParam = linkValue('tab');
+        if (tabParam !== null) {
+            if (json('kl_setup', new URLSearchParams({ tab: tabParam }).toString()).rejected.length === 0) {
+                view.selectTab(tabParam, false);
+                view.toggle(true);
+            } else {
+                linkNotes.push(fill(qsTranslate('Page', 'Ansicht „%1“ im Link ist keine der Analyse.'), tabParam));
+                $('linkNote').replaceChildren(
+                    ...linkNotes.map((note) => Object.assign(document.createElement('p'), { textContent: note })),
+                );
+                $('linkNote').hidden = false;
+            }
+        }
         requestAnimationFrame(frame);
 
         // For the tests in the browser: hold the pace, and make exactly

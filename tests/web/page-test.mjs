@@ -167,7 +167,11 @@ test("the keyboard: the tab order, Enter in the count box, the arrows, the slide
     assert.equal(await page.inputValue('#flohzahl'), '1000');
     assert.ok(await page.isDisabled('#flohzahl'));
     assert.equal(await page.textContent('#sprungZahl'), '');
-    assert.match(await page.textContent('#desktopLine'), /^kormelauf --seed \d+ --fleas 1000$/);
+    // The desktop's command line for the same set-up as the link's.
+    const search = new URL(await page.getAttribute('#repeat', 'href')).searchParams;
+    assert.match(search.get('seed'), /^\d+$/);
+    const tempo = search.has('tempo') ? ` --tempo ${search.get('tempo')}` : '';
+    assert.equal(await page.textContent('#desktopLine'), `kormelauf --fleas 1000 --seed ${search.get('seed')}${tempo}`);
 
     await page.focus('#tempo');
     await page.keyboard.press('PageUp');
@@ -187,7 +191,7 @@ test('a link sets the page up and the page offers the link that repeats its run'
     await page.evaluate(() => window.kormelaufTest.hold(true));
     await page.click('#start');
     assert.equal(await page.textContent('#seedText'), 'Startwert: 4294967295');
-    assert.equal(await page.textContent('#desktopLine'), 'kormelauf --seed 4294967295 --fleas 77');
+    assert.equal(await page.textContent('#desktopLine'), 'kormelauf --fleas 77 --seed 4294967295 --tempo 33 --lang de');
     const repeat = new URL(await page.getAttribute('#repeat', 'href'));
     assert.equal(repeat.search, '?fleas=77&seed=4294967295&tempo=33&lang=de');
     assert.equal(repeat.pathname, new URL(pageUrl).pathname);
