@@ -48,8 +48,8 @@ struct QuizStretch {
     int fleas = 0;
     std::uint32_t runSeed = 0; // the seed of the run it is cut from, for a replay
     std::uint64_t from = 0;    // the run's jump where the stretch begins
-    bool backward = false;  // the coin: the film runs backwards
-    std::vector<int> left;  // the left count at each shown step
+    bool backward = false;     // the coin: the film runs backwards
+    std::vector<int> left;     // the left count at each shown step
     std::vector<double> share; // the same in percent, 100 L / N
 };
 // A stretch of `jumps` (1..65536) jumps of a fresh run of `fleas` (2..1000)
@@ -80,10 +80,10 @@ struct QuizScore {
     double Share() const { return bets ? 100.0 * right / bets : 0; } // percent
 };
 enum class QuizVerdict {
-    TooFew,    // fewer than QuizBetsForVerdict bets
-    Guessing,  // within the band of guessing
-    Better,    // above it: the class sees the arrow
-    Worse,     // below it: the class sees it too, and bets against it
+    TooFew,   // fewer than QuizBetsForVerdict bets
+    Guessing, // within the band of guessing
+    Better,   // above it: the class sees the arrow
+    Worse,    // below it: the class sees it too, and bets against it
 };
 QuizVerdict JudgeQuiz(const QuizScore& score);
 // The verdict in one sentence, in the table's language.

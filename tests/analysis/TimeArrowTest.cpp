@@ -80,8 +80,8 @@ TEST(TimeArrow, ReversedEnvelopeIsTheRunReadBackwards) {
         int fleas, start, columns;
         std::uint64_t jumps;
     };
-    for (const Case c : {Case{10, 0, 1000, 300}, Case{10, 0, 37, 300}, Case{7, 7, 50, 1000},
-                         Case{2, 1, 5, 12}}) {
+    for (const Case c :
+         {Case{10, 0, 1000, 300}, Case{10, 0, 37, 300}, Case{7, 7, 50, 1000}, Case{2, 1, 5, 12}}) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.jumps << " jumps");
         const RunRecord record = Recorded(c.fleas, 4711, c.jumps, c.start);
         std::vector<std::uint16_t> backwards = record.Series();
@@ -129,8 +129,8 @@ TEST(TimeArrow, ReversedCsvIsTheRunFromItsEndAndAPathOfTheModel) {
         std::uint64_t jumps;
         std::uint32_t seed;
     };
-    for (const Case c : {Case{4, 0, 400, 1}, Case{2, 2, 50, 9}, Case{1000, 0, 3000, 123},
-                         Case{13, 5, 0, 7}}) {
+    for (const Case c :
+         {Case{4, 0, 400, 1}, Case{2, 2, 50, 9}, Case{1000, 0, 3000, 123}, Case{13, 5, 0, 7}}) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas from " << c.start);
         const std::string forward = Written(false, c.fleas, c.jumps, c.seed, c.start);
         const std::string reversed = Written(true, c.fleas, c.jumps, c.seed, c.start);
@@ -168,9 +168,9 @@ TEST(TimeArrow, ReversedCsvRefusesWhatItCannotHold) {
 }
 
 TEST(TimeArrow, RunCsvReaderRefusesOtherTexts) {
-    for (const char* text : {"", "jump,left\n0,1\n", "jump,left,right,x\n0,1,2,3",
-                             "jump,left,right\n0,1,x\n", "jump,left,right\n0,-1,3\n",
-                             "jump,left,right\n0,1;2\n", "jump,left,right,x"}) {
+    for (const char* text :
+         {"", "jump,left\n0,1\n", "jump,left,right,x\n0,1,2,3", "jump,left,right\n0,1,x\n",
+          "jump,left,right\n0,-1,3\n", "jump,left,right\n0,1;2\n", "jump,left,right,x"}) {
         EXPECT_THROW(ReadRunCsv(text), std::invalid_argument) << text;
     }
     const std::vector<RunCsvRow> rows = ReadRunCsv("jump,left,right\n0,0,3\n1,1,2\n");
@@ -219,7 +219,8 @@ TEST(TimeArrow, QuizCoinIsFairOverManyRounds) {
     int backward = 0;
     const int rounds = 2000;
     for (int seed = 0; seed < rounds; ++seed) {
-        backward += MakeQuizStretch(2, 1, QuizFrom::Start, static_cast<std::uint64_t>(seed)).backward;
+        backward +=
+            MakeQuizStretch(2, 1, QuizFrom::Start, static_cast<std::uint64_t>(seed)).backward;
     }
     // Within the band that a fair coin keeps to with probability 0.999.
     const BinomialBand band = GuessingBand(rounds, 0.999);
@@ -321,6 +322,5 @@ TEST(TimeArrow, VerdictTextsFromTheTable) {
     EXPECT_EQ(QuizVerdictText(QuizVerdict::TooFew, english), "After 10 bets.");
     EXPECT_EQ(QuizVerdictText(QuizVerdict::Better, english), "Better.");
     EXPECT_EQ(QuizVerdictText(QuizVerdict::Worse, english), CoreTexts::QuizWorse);
-    EXPECT_EQ(QuizVerdictText(QuizVerdict::Guessing, TextTable::German()),
-              CoreTexts::QuizGuessing);
+    EXPECT_EQ(QuizVerdictText(QuizVerdict::Guessing, TextTable::German()), CoreTexts::QuizGuessing);
 }
