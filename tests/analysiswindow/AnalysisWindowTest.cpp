@@ -1007,7 +1007,7 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QStringList expected[] = {
-        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Backwards", "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Agreement", "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
     };
