@@ -78,7 +78,8 @@ TimeArrowTab::TimeArrowTab(std::uint64_t seed, QWidget* parent)
                 showScore();
             }));
     // New settings: a new stretch for them, the score goes on.
-    connect(fleas_, &QSpinBox::valueChanged, this, ErrorDisplay::Guard([this](int) { newRound(); }));
+    connect(fleas_, &QSpinBox::valueChanged, this,
+            ErrorDisplay::Guard([this](int) { newRound(); }));
     connect(from_, &QComboBox::currentIndexChanged, this,
             ErrorDisplay::Guard([this](int) { newRound(); }));
 
@@ -87,9 +88,9 @@ TimeArrowTab::TimeArrowTab(std::uint64_t seed, QWidget* parent)
 }
 
 void TimeArrowTab::newRound() {
-    stretch_ = MakeQuizStretch(fleas_->value(), QuizStretchJumps,
-                               from_->currentIndex() == 0 ? QuizFrom::Start : QuizFrom::Settled,
-                               seed_++);
+    stretch_ =
+        MakeQuizStretch(fleas_->value(), QuizStretchJumps,
+                        from_->currentIndex() == 0 ? QuizFrom::Start : QuizFrom::Settled, seed_++);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(stretch_.share.size()));
     for (std::size_t s = 0; s < stretch_.share.size(); ++s) {
@@ -114,15 +115,14 @@ void TimeArrowTab::showScore() {
                        .arg(QString::number(score_.right), QString::number(score_.bets),
                             DecimalNumber(score_.Share(), 0));
     if (score_.bets >= QuizBetsForVerdict) {
-        text += QLatin1Char(' ') +
-                tr("Mit Raten (50 %) liegen mit %1 % Wahrscheinlichkeit %2 bis %3 richtig "
-                   "(%4 bis %5 %).")
-                    .arg(DecimalNumber(100 * band.probability, 1), QString::number(band.low),
-                         QString::number(band.high),
-                         DecimalNumber(100.0 * band.low / score_.bets, 0),
-                         DecimalNumber(100.0 * band.high / score_.bets, 0));
+        text +=
+            QLatin1Char(' ') +
+            tr("Mit Raten (50 %) liegen mit %1 % Wahrscheinlichkeit %2 bis %3 richtig "
+               "(%4 bis %5 %).")
+                .arg(DecimalNumber(100 * band.probability, 1), QString::number(band.low),
+                     QString::number(band.high), DecimalNumber(100.0 * band.low / score_.bets, 0),
+                     DecimalNumber(100.0 * band.high / score_.bets, 0));
     }
     scoreLine_->setText(text);
-    verdict_->setText(
-        QString::fromStdString(QuizVerdictText(JudgeQuiz(score_), CoreTextTable())));
+    verdict_->setText(QString::fromStdString(QuizVerdictText(JudgeQuiz(score_), CoreTextTable())));
 }

@@ -13,8 +13,8 @@
 
 #include <QAreaSeries>
 #include <QCheckBox>
-#include <QLineSeries>
 #include <QComboBox>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -92,7 +92,8 @@ TEST(TimeArrowTab, TheSettingsChooseTheStretch) {
     EXPECT_EQ(tab.stretch().from, RunRecord::BurnInFor(30));
     const std::vector<int> run =
         ReplayRun(30, tab.stretch().runSeed, tab.stretch().from + QuizStretchJumps);
-    std::vector<int> piece(run.end() - static_cast<std::ptrdiff_t>(QuizStretchJumps + 1), run.end());
+    std::vector<int> piece(run.end() - static_cast<std::ptrdiff_t>(QuizStretchJumps + 1),
+                           run.end());
     if (tab.stretch().backward) {
         std::reverse(piece.begin(), piece.end());
     }
