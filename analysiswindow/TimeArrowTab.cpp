@@ -38,8 +38,8 @@ TimeArrowTab::TimeArrowTab(std::uint64_t seed, QWidget* parent)
     from_->setAccessibleName(tr("Ausschnitt"));
 
     auto* settings = new QFormLayout;
-    settings->addRow(tr("&Flöhe:"), fleas_);
-    settings->addRow(tr("&Ausschnitt:"), from_);
+    settings->addRow(tr("Flöhe:"), fleas_);
+    settings->addRow(tr("Ausschnitt:"), from_);
 
     QChart* chart = panel_->chart();
     chart->setTitle(tr("Läuft der Film vorwärts oder rückwärts?"));

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>&amp;Zeitpfeil</source>
-        <translation>&amp;Time's arrow</translation>
+        <translation>&amp;Time&apos;s arrow</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1522,30 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Zurück zum Fenster</source>
         <translation>Back to the window</translation>
     </message>
+    <message>
+        <source>Zeitpfeil</source>
+        <translation>Time's arrow</translation>
+    </message>
+    <message>
+        <source>Rückwärts</source>
+        <translation>Backwards</translation>
+    </message>
+    <message>
+        <source>Flöhe</source>
+        <translation>Fleas</translation>
+    </message>
+    <message>
+        <source>Läuft vorwärts</source>
+        <translation>Runs forwards</translation>
+    </message>
+    <message>
+        <source>Läuft rückwärts</source>
+        <translation>Runs backwards</translation>
+    </message>
+    <message>
+        <source>Wertung neu beginnen</source>
+        <translation>Start the score again</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -1984,7 +2008,7 @@ Each flea called at random changes over to the other dog.</translation>
     <name>TimeArrowTab</name>
     <message>
         <source>Zeitpfeil: ein Ausschnitt aus einem Lauf</source>
-        <translation>Time's arrow: a stretch of a run</translation>
+        <translation>Time&apos;s arrow: a stretch of a run</translation>
     </message>
     <message>
         <source>kormelauf-zeitpfeil</source>
@@ -2020,12 +2044,12 @@ Each flea called at random changes over to the other dog.</translation>
         <translation>Stretch</translation>
     </message>
     <message>
-        <source>&amp;Flöhe:</source>
-        <translation>&amp;Fleas:</translation>
+        <source>Flöhe:</source>
+        <translation>Fleas:</translation>
     </message>
     <message>
-        <source>&amp;Ausschnitt:</source>
-        <translation>&amp;Stretch:</translation>
+        <source>Ausschnitt:</source>
+        <translation>Stretch:</translation>
     </message>
     <message>
         <source>Läuft der Film vorwärts oder rückwärts?</source>
