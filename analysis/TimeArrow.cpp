@@ -58,6 +58,28 @@ std::vector<ShareTheoryColumn> ReversedShareTheory(ShareTheoryCurve& curve,
     return columns;
 }
 
+int FleaOfJump(std::uint32_t runSeed, int fleas, std::uint64_t jump) {
+    RandomGenerator generator;
+    generator.seed = runSeed;
+    generator.JumpAhead(jump - 1);
+    return static_cast<int>(generator.Index(static_cast<std::uint32_t>(fleas)));
+}
+
+int JumpBack(FlohModell& model, std::uint32_t runSeed) {
+    if (model.Spruenge == 0) {
+        return -1;
+    }
+    RandomGenerator before;
+    before.seed = runSeed;
+    before.JumpAhead(model.Spruenge - 1);
+    RandomGenerator draw = before;
+    const auto flea = draw.Index(static_cast<std::uint32_t>(model.Anzahl));
+    model.Floh[flea] = !model.Floh[flea];
+    --model.Spruenge;
+    model.Generator = before;
+    return static_cast<int>(flea);
+}
+
 QuizStretch MakeQuizStretch(int fleas, std::uint64_t jumps, QuizFrom from, std::uint64_t seed) {
     if (fleas < 2 || fleas > MaxFleas) {
         throw CoreErrorOf<std::invalid_argument>(

@@ -9,6 +9,7 @@
 
 class RunRecord;
 class TextTable;
+struct FlohModell;
 
 // Time's arrow. Every jump is its own inverse (the flea that jumped jumps
 // back), so a run read from its end, L_T, L_{T-1}, ..., L_0, is a path the
@@ -32,6 +33,15 @@ std::vector<Envelope> ReversedShareEnvelope(const RunRecord& record,
 std::vector<ShareTheoryColumn> ReversedShareTheory(ShareTheoryCurve& curve,
                                                    const std::vector<ColumnSpan>& spans,
                                                    std::uint64_t jumps);
+
+// The flea that jumped at jump `jump` (1..) of a run from `runSeed` with
+// `fleas` fleas: the generator moved on by jump - 1 draws, then its draw.
+int FleaOfJump(std::uint32_t runSeed, int fleas, std::uint64_t jump);
+// Plays `model`'s run one jump backwards: the flea of its latest jump (from
+// `runSeed`, the seed its run began with) changes dog again, the jump count
+// goes back by one and the generator to where it stood before that jump,
+// so that Jump() redoes it. Returns the flea (0-based), or -1 at jump 0.
+int JumpBack(FlohModell& model, std::uint32_t runSeed);
 
 // ---- "Which way does the film run?" ----------------------------------------
 

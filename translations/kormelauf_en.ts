@@ -1524,7 +1524,7 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     </message>
     <message>
         <source>Zeitpfeil</source>
-        <translation>Time's arrow</translation>
+        <translation>Time&apos;s arrow</translation>
     </message>
     <message>
         <source>Rückwärts</source>
@@ -1687,6 +1687,14 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Anteil links über die Sprünge, mit Erwartung und Band</source>
         <translation>Share on the left over the jumps, with the expectation and its band</translation>
+    </message>
+    <message>
+        <source>Rückwärts abspielen</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>Spielt den Lauf Sprung für Sprung zurück bis zum Start: Jeder Sprung macht sich selbst rückgängig (Taste B)</source>
+        <translation>Plays the run back jump by jump to its start: every jump undoes itself (key B)</translation>
     </message>
 </context>
 <context>

@@ -324,3 +324,42 @@ TEST(TimeArrow, VerdictTextsFromTheTable) {
     EXPECT_EQ(QuizVerdictText(QuizVerdict::Worse, english), CoreTexts::QuizWorse);
     EXPECT_EQ(QuizVerdictText(QuizVerdict::Guessing, TextTable::German()), CoreTexts::QuizGuessing);
 }
+
+// Played back jump by jump, a run passes through its states in reverse, each
+// step ±1, to its start; played forward again it is the same run.
+TEST(TimeArrow, JumpBackRetracesTheRunAndJumpRedoesIt) {
+    struct Case {
+        int fleas, start;
+        std::uint32_t seed;
+        int jumps;
+    };
+    for (const Case c :
+         {Case{20, 0, 7, 300}, Case{2, 1, 0, 9}, Case{1000, 400, 4294967295u, 2000}}) {
+        SCOPED_TRACE(testing::Message() << c.fleas << " fleas, seed " << c.seed);
+        FlohModell model{};
+        model.StartRunFrom(c.fleas, c.start, c.seed);
+        const std::uint32_t runSeed = model.Generator.seed;
+        std::vector<FlohModell> states{model};
+        for (int t = 0; t < c.jumps; ++t) {
+            model.Jump();
+            states.push_back(model);
+        }
+        std::vector<int> back{model.LeftCount()};
+        for (int t = c.jumps; t > 0; --t) {
+            const int flea = JumpBack(model, runSeed);
+            ASSERT_EQ(flea, FleaOfJump(runSeed, c.fleas, static_cast<std::uint64_t>(t)));
+            const FlohModell& then = states[static_cast<std::size_t>(t - 1)];
+            ASSERT_EQ(model.Floh, then.Floh) << "jump " << t;
+            ASSERT_EQ(model.Spruenge, then.Spruenge);
+            ASSERT_EQ(model.Generator.seed, then.Generator.seed);
+            back.push_back(model.LeftCount());
+        }
+        ExpectModelSteps(back, c.fleas);
+        EXPECT_EQ(back.back(), c.start);
+        EXPECT_EQ(JumpBack(model, runSeed), -1); // nothing before the start
+        for (int t = 1; t <= 5 && t <= c.jumps; ++t) {
+            model.Jump();
+            EXPECT_EQ(model.Floh, states[static_cast<std::size_t>(t)].Floh);
+        }
+    }
+}
