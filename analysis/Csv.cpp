@@ -151,17 +151,21 @@ public:
         : fleas_(fleas), start_(start), standardDeviation_(standardDeviation),
           settleFrom_(SettleFrom(fleas)) {}
 
+    // Any t, in any order (a reversed run asks from its end).
     std::string_view At(std::uint64_t t) {
-        if (settled_) {
-            return text_;
+        if (settled_ && t >= settleFrom_) {
+            return settledText_;
         }
         const double mean = ExpectedLeft(fleas_, static_cast<double>(t), start_);
         const double variance = VarianceLeft(fleas_, static_cast<double>(t), start_);
-        settled_ = t >= settleFrom_ && mean == fleas_ / 2.0 && variance == fleas_ / 4.0;
         text_.clear();
         Append(text_, mean);
         text_ += ',';
         Append(text_, standardDeviation_ ? std::sqrt(variance) : variance);
+        if (!settled_ && t >= settleFrom_ && mean == fleas_ / 2.0 && variance == fleas_ / 4.0) {
+            settled_ = true;
+            settledText_ = text_;
+        }
         return text_;
     }
 
@@ -185,7 +189,7 @@ private:
     bool standardDeviation_;
     std::uint64_t settleFrom_;
     bool settled_ = false;
-    std::string text_;
+    std::string text_, settledText_;
 };
 
 void CheckFleas(int fleas, int start = 0) {
@@ -258,6 +262,95 @@ bool WriteRunCsv(const CsvOutput& output, int fleas, std::uint64_t jumps, std::u
         left = onLeft[flea] ? left + 1 : left - 1;
     }
     return sink.Flush();
+}
+
+bool WriteReversedRunCsv(const CsvOutput& output, int fleas, std::uint64_t jumps,
+                         std::uint32_t seed, int start) {
+    CheckFleas(fleas, start);
+    if (jumps > ReversedCsvJumps) {
+        throw std::invalid_argument("WriteReversedRunCsv: more than ReversedCsvJumps jumps");
+    }
+    const auto n = static_cast<std::size_t>(fleas);
+    RandomGenerator generator;
+    generator.seed = seed;
+    std::vector<bool> onLeft(n);
+    std::fill(onLeft.begin(), onLeft.begin() + start, true);
+    std::vector<std::uint16_t> left(jumps + 1);
+    left[0] = static_cast<std::uint16_t>(start);
+    for (std::uint64_t t = 1; t <= jumps; ++t) {
+        const auto flea = generator.Index(static_cast<std::uint32_t>(fleas));
+        onLeft[flea] = !onLeft[flea];
+        left[t] = static_cast<std::uint16_t>(onLeft[flea] ? left[t - 1] + 1 : left[t - 1] - 1);
+    }
+
+    Sink sink(output);
+    sink.Text("jump,left,right,left_percent,expected_left,sd_left,entropy\n");
+    TheoryText theory(fleas, start, true);
+    std::string row;
+    for (std::uint64_t s = 0; s <= jumps; ++s) {
+        const std::uint64_t t = jumps - s;
+        const int l = left[t];
+        if (!sink.MakeRoom()) {
+            return false;
+        }
+        row.clear();
+        Append(row, s);
+        row += ',';
+        Append(row, static_cast<std::uint64_t>(l));
+        row += ',';
+        Append(row, static_cast<std::uint64_t>(fleas - l));
+        row += ',';
+        Append(row, static_cast<std::uint64_t>(l * 100 / fleas));
+        row += ',';
+        row += theory.At(t);
+        row += ',';
+        Append(row, SplitEntropy(fleas, l));
+        row += '\n';
+        sink.Text(row);
+    }
+    return sink.Flush();
+}
+
+std::vector<RunCsvRow> ReadRunCsv(std::string_view text) {
+    const auto bad = [](const char* what) {
+        return std::invalid_argument(std::string("ReadRunCsv: ") + what);
+    };
+    constexpr std::string_view header = "jump,left,right";
+    if (!text.starts_with(header) || text.size() == header.size() ||
+        (text[header.size()] != ',' && text[header.size()] != '\n')) {
+        throw bad("not a run's CSV");
+    }
+    std::vector<RunCsvRow> rows;
+    std::size_t at = text.find('\n');
+    if (at == std::string_view::npos) {
+        throw bad("no rows");
+    }
+    ++at;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            throw bad("a row without its end");
+        }
+        const char* p = text.data() + at;
+        const char* const last = text.data() + end;
+        RunCsvRow row{};
+        const auto field = [&](auto& value) {
+            const auto [next, error] = std::from_chars(p, last, value);
+            if (error != std::errc{} || (next != last && *next != ',')) {
+                throw bad("a field that is no whole number");
+            }
+            p = next == last ? next : next + 1;
+        };
+        field(row.jump);
+        field(row.left);
+        field(row.right);
+        if (row.left < 0 || row.right < 0) {
+            throw bad("a negative count");
+        }
+        rows.push_back(row);
+        at = end + 1;
+    }
+    return rows;
 }
 
 bool WriteEnsembleCsv(const CsvOutput& output, const EnsembleResult& result,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // The data of runs as CSV, in chunks handed to `output`; a chunk it refuses
 // (returns false: a closed pipe, a full disk) ends the writing with false.
@@ -28,6 +29,24 @@ inline constexpr std::size_t CsvChunkSize = 64 * 1024;
 // written, for a spreadsheet's rows; the run is the same.
 bool WriteRunCsv(const CsvOutput& output, int fleas, std::uint64_t jumps, std::uint32_t seed,
                  std::uint64_t every = 1, int start = 0);
+
+// The same run read from its end: row s holds the run's jump T - s, its
+// counts and the theory columns of that jump (from the run's L_0), under the
+// same header, the jump column counting 0..T again. Every jump is its own
+// inverse, so this is a path of the model too. The run is held in memory,
+// 2 bytes a jump: at most ReversedCsvJumps jumps (else std::invalid_argument).
+inline constexpr std::uint64_t ReversedCsvJumps = std::uint64_t{1} << 26;
+bool WriteReversedRunCsv(const CsvOutput& output, int fleas, std::uint64_t jumps,
+                         std::uint32_t seed, int start = 0);
+
+// A run's CSV as the two writers above write it, read back: per row the
+// jump and the two counts (the columns after them are not read). Throws
+// std::invalid_argument for a text that is not such a CSV.
+struct RunCsvRow {
+    std::uint64_t jump;
+    int left, right;
+};
+std::vector<RunCsvRow> ReadRunCsv(std::string_view text);
 
 // An ensemble (runs > 1): jump,mean_left,var_left,expected_left,expected_var
 // one row per jump from 0 to T (with `every` K, of 0, K, 2K, ... and T),

@@ -9,6 +9,7 @@
 #include "analysiswindow/HistoryTab.h"
 #include "analysiswindow/ReturnTab.h"
 #include "analysiswindow/Texts.h"
+#include "analysiswindow/TimeArrowTab.h"
 #include "controls/ErrorDisplay.h"
 #include "handbook/HandbookWindow.h"
 
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -47,7 +49,9 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     : QWidget(parent, Qt::Window), record_(record), pace_(std::move(pace)), tabs_(new QTabWidget),
       history_(new HistoryTab(record)), distribution_(new DistributionTab(record)),
       entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)),
-      ensemble_(new EnsembleTab), saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
+      ensemble_(new EnsembleTab),
+      timeArrow_(new TimeArrowTab(QRandomGenerator::global()->generate64())),
+      saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
     setObjectName(QStringLiteral("Analyse"));
     setWindowTitle(tr("Kormelauf – Analyse"));
     // Closing the main window ends the program, whether this one is open or not.
@@ -61,7 +65,7 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     const std::pair<QWidget*, QString> tabs[] = {
         {history_, tr("&Verlauf")},   {distribution_, tr("V&erteilung")},
         {entropy_, tr("E&ntropie")},  {returns_, tr("&Wiederkehr")},
-        {ensemble_, tr("Ense&mble")},
+        {ensemble_, tr("Ense&mble")}, {timeArrow_, tr("&Zeitpfeil")},
     };
     for (const auto& [tab, title] : tabs) {
         tabs_->addTab(tab, title);

@@ -13,6 +13,7 @@
 
 class DistributionTab;
 class EnsembleTab;
+class TimeArrowTab;
 class EntropyTab;
 class HandbookWindow;
 class HistoryTab;
@@ -69,6 +70,7 @@ public:
     EntropyTab* entropyTab() const { return entropy_; }
     ReturnTab* returnTab() const { return returns_; }
     EnsembleTab* ensembleTab() const { return ensemble_; }
+    TimeArrowTab* timeArrowTab() const { return timeArrow_; }
     QTabWidget* tabs() const { return tabs_; }
 
 signals:
@@ -113,6 +115,7 @@ private:
     EntropyTab* entropy_;
     ReturnTab* returns_;
     EnsembleTab* ensemble_;
+    TimeArrowTab* timeArrow_;
     QPushButton* saveCsv_;
     std::vector<Page> pages_; // in the order of the tabs
     State last_;              // at the last frame

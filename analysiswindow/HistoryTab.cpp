@@ -8,6 +8,9 @@
 
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
+#include "analysis/TimeArrow.h"
+
+#include <QCheckBox>
 
 #include <QAreaSeries>
 #include <QChart>
@@ -24,7 +27,8 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
                  tr("kormelauf-verlauf", "the file name offered"),
                  tr("Anteil der Flöhe links über den ganzen Lauf"), tr("Anteil links (%)"), 1,
                  parent),
-      expectation_(LiveLine("Expectation", 2)) {
+      expectation_(LiveLine("Expectation", 2)), backwards_(new QCheckBox(tr("&Rückwärts"))),
+      backwardsNote_(LiveLine("BackwardsNote", 2)) {
     QChart* chart = panel()->chart();
 
     band_ = AddArea(chart, tr("Erwartungswert ± 2 Standardabweichungen (exakt)"), BandColour);
@@ -46,7 +50,8 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
     SetPointTips(mean_, [this](const QPointF& point) {
         const int n = this->record().Fleas();
         const int start = this->record().Start();
-        const double t = std::max(0.0, std::round(point.x()));
+        const double t = static_cast<double>(
+            runJumpAt(static_cast<std::uint64_t>(std::max(0.0, std::round(point.x())))));
         return tr("Nach %1 im Mittel %2 Flöhe links (%3 %), "
                   "Standardabweichung %4")
             .arg(JumpsDative(static_cast<std::uint64_t>(t)),
@@ -60,6 +65,39 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
            "größter Wert. Schwarz: sein exakter Erwartungswert, grau: der Bereich von "
            "zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm."));
     content()->layout()->addWidget(expectation_);
+
+    backwards_->setObjectName(QStringLiteral("Backwards"));
+    backwards_->setToolTip(tr("Den Lauf vom letzten Sprung zum ersten zeichnen: Jeder Sprung "
+                              "macht sich selbst rückgängig, also ist auch der rückwärts "
+                              "gelesene Lauf ein möglicher Lauf des Modells."));
+    connect(backwards_, &QCheckBox::toggled, this, [this] { refresh(); });
+    backwardsNote_->setVisible(false);
+    content()->layout()->addWidget(backwards_);
+    content()->layout()->addWidget(backwardsNote_);
+}
+
+std::uint64_t HistoryTab::runJumpAt(std::uint64_t x) const {
+    const std::uint64_t jumps = record().Jumps();
+    return drawnBackwards_ ? jumps - std::min(x, jumps) : x;
+}
+
+void HistoryTab::drawTheory(const std::vector<ColumnSpan>& spans, std::uint64_t end,
+                            bool reversed) {
+    const RunRecord& r = record();
+    if (!theory_ || theory_->Fleas() != r.Fleas() || theory_->Start() != r.Start()) {
+        theory_.emplace(r.Fleas(), r.Start());
+    }
+    const std::vector<ShareTheoryColumn> theory =
+        reversed ? ReversedShareTheory(*theory_, spans, r.Jumps()) : theory_->Columns(spans);
+    std::vector<Envelope> mean, band;
+    mean.reserve(theory.size());
+    band.reserve(theory.size());
+    for (const ShareTheoryColumn& column : theory) {
+        mean.push_back({column.from, column.meanLow, column.meanHigh});
+        band.push_back({column.from, column.bandLow, column.bandHigh});
+    }
+    drawRibbonTo(mean_, mean, TheoryHalfWidth, end);
+    drawRibbonTo(band_, band, 0, end);
 }
 
 void HistoryTab::draw() {
@@ -70,23 +108,32 @@ void HistoryTab::draw() {
 
     // The theory over the whole plot, drawn anew only with a new plot: per
     // pixel column, as the run, the smallest and largest value of its jumps.
-    if (preparePlot(n, bound, 100)) {
-        const std::vector<ColumnSpan> all = ColumnSpans(bound, columns(), bound);
-        const std::vector<ShareTheoryColumn> theory = ShareTheoryEnvelope(n, all, r.Start());
-        std::vector<Envelope> mean, band;
-        mean.reserve(theory.size());
-        band.reserve(theory.size());
-        for (const ShareTheoryColumn& column : theory) {
-            mean.push_back({column.from, column.meanLow, column.meanHigh});
-            band.push_back({column.from, column.bandLow, column.bandHigh});
+    // Backwards, the run and its exact curves are read from the run's last
+    // jump, which moves with every frame: both are drawn anew each time, to
+    // the run's end.
+    const bool reversed = backwards_->isChecked();
+    const bool newPlot = preparePlot(n, bound, 100);
+    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns(), bound);
+    if (newPlot || reversed || drawnBackwards_) {
+        if (reversed) {
+            drawTheory(spans, jumps, true);
+        } else {
+            drawTheory(ColumnSpans(bound, columns(), bound), bound, false);
         }
-        drawRibbon(mean_, mean, TheoryHalfWidth);
-        drawRibbon(band_, band, 0);
     }
+    drawnBackwards_ = reversed;
 
     // The run: min and max per pixel column.
-    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns(), bound);
-    drawRun(spans, [&r](const std::vector<ColumnSpan>& some) { return ShareEnvelope(r, some); });
+    drawRun(spans, [&r, reversed](const std::vector<ColumnSpan>& some) {
+        return reversed ? ReversedShareEnvelope(r, some) : ShareEnvelope(r, some);
+    });
+    backwardsNote_->setVisible(reversed);
+    if (reversed) {
+        backwardsNote_->setText(
+            tr("Rückwärts: Bei Schritt s steht der Stand nach Sprung %1 − s, die exakten "
+               "Kurven laufen mit. Der Lauf endet, wo er begann: bei %2 Flöhen links.")
+                .arg(WholeNumber(jumps), QString::number(r.Start())));
+    }
 
     const auto t = static_cast<double>(jumps);
     summary()->setText(tr("%1 Flöhe, %2; jetzt %3 links (%4 %).")

@@ -79,8 +79,8 @@ void RunPlotTab::addRun(const QString& name) {
 void RunPlotTab::setRunTips(std::function<QString(std::uint64_t, int, int)> text) {
     const auto tip = [this, text = std::move(text)](const QPointF& point) {
         const RunRecord& r = record();
-        const auto t = static_cast<std::uint64_t>(
-            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(r.Jumps())));
+        const std::uint64_t t = runJumpAt(static_cast<std::uint64_t>(
+            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(r.Jumps()))));
         const RunRecord::MinMax range = r.Range(t, t + 1);
         return text(t, range.min, range.max);
     };

@@ -78,6 +78,9 @@ protected:
                                        const std::vector<Envelope>& envelope);
 
     Label* summary() const { return summary_; }
+    // The run's jump that the plot shows at `x`: x itself, unless a tab
+    // draws the run otherwise (backwards).
+    virtual std::uint64_t runJumpAt(std::uint64_t x) const { return x; }
 
     // Half the width of an exact curve's line, in pixels.
     static constexpr double TheoryHalfWidth = 0.75;

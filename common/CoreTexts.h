@@ -105,6 +105,13 @@ inline constexpr const char* CorrelatedAgreementExplained = QT_TRANSLATE_NOOP("C
     "folgt, nur etwa bei jedem zwanzigsten Lauf vor, sofern der Lauf viel mehr Sprünge "
     "hat als Flöhe.");
 
+// The quiz "which way does the film run?" (analysis/TimeArrow), its verdict.
+//: Before the verdict; %1 the number of bets it needs.
+inline constexpr const char* QuizTooFew = QT_TRANSLATE_NOOP("Core", "Nach %1 Wetten steht hier, was das Ergebnis sagt.");
+inline constexpr const char* QuizGuessing = QT_TRANSLATE_NOOP("Core", "So oft liegt man auch mit Raten richtig: Diese Ausschnitte verraten die Richtung der Zeit nicht.");
+inline constexpr const char* QuizBetter = QT_TRANSLATE_NOOP("Core", "Öfter richtig, als Raten erklärt: Diese Ausschnitte verraten die Richtung der Zeit.");
+inline constexpr const char* QuizWorse = QT_TRANSLATE_NOOP("Core", "Seltener richtig, als Raten erklärt: Die Ausschnitte verraten die Richtung, doch die Klasse deutet sie verkehrt.");
+
 // Every text above, for a table to be filled from a catalogue.
 inline constexpr const char* All[] = {
     LeftCount, RightCount, MaxLeft, MaxLeftEmpty, JumpCount, JumpCountEmpty,
@@ -117,6 +124,7 @@ inline constexpr const char* All[] = {
     EnsembleFleas, EnsembleStart, EnsembleNoRuns, EnsembleRunsEnd, RecordFleas, RecordBadLeft, CsvFleas,
     CsvIncomplete,
     CorrelatedAgreementExplained,
+    QuizTooFew, QuizGuessing, QuizBetter, QuizWorse,
 };
 
 } // namespace CoreTexts

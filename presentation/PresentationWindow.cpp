@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/PresentationWindow.h"
 
+#include "analysis/TimeArrow.h"
+
 #include "controls/ButtonKeys.h"
 #include "controls/FramePacer.h"
 #include "presentation/DogsView.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -135,6 +138,10 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         ClickOnReturn(button);
     }
 
+    backwards_ = new QCheckBox;
+    backwards_->setObjectName(QStringLiteral("Rueckwaerts"));
+    backwards_->setMinimumSize(TouchSize, TouchSize);
+
     readouts_ = new ReadoutRow(leftCount_, jumpCount_, rightCount_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(newRun_);
@@ -155,6 +162,7 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
               Cell(startLabel_, start_),
               Cell(seedLabel_, seed_),
               numbers_,
+              backwards_,
               seedShown_};
     for (QWidget* cell : cells_) {
         settings_->addWidget(cell, 0, 0);
@@ -166,10 +174,12 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setTabOrder(fleas_, start_);
     setTabOrder(start_, seed_);
     setTabOrder(seed_, numbers_);
+    setTabOrder(numbers_, backwards_);
 
     connect(newRun_, &QPushButton::clicked, this, &PresentationWindow::newRun);
     connect(pause_, &QPushButton::clicked, this, &PresentationWindow::togglePause);
     connect(step_, &QPushButton::clicked, this, &PresentationWindow::step);
+    connect(backwards_, &QCheckBox::toggled, this, &PresentationWindow::setBackwards);
     connect(speed_, &QSlider::valueChanged, this, &PresentationWindow::paceChanged);
     connect(fleas_, &QSpinBox::valueChanged, this, [this](int n) { start_->setMaximum(n); });
     connect(numbers_, &QCheckBox::toggled, dogs_, &DogsView::setNumbered);
@@ -188,6 +198,7 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     key(Qt::Key_Minus, &PresentationWindow::slower);
     key(Qt::Key_N, &PresentationWindow::newRun);
     key(Qt::Key_F11, &PresentationWindow::toggleFullScreen);
+    key(Qt::Key_B, [this] { setBackwards(!backwards_->isChecked()); });
 
     retranslate();
     arrange();
@@ -209,6 +220,10 @@ double PresentationWindow::pace() const {
 }
 
 void PresentationWindow::newRun() {
+    if (backwards_->isChecked()) { // a new run plays forwards
+        const QSignalBlocker quiet(backwards_);
+        backwards_->setChecked(false);
+    }
     const int count = fleas_->value();
     const int left = std::min(start_->value(), count);
     std::optional<std::uint32_t> seed;
@@ -251,7 +266,49 @@ void PresentationWindow::toggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+void PresentationWindow::setBackwards(bool backwards) {
+    if (backwards_->isChecked() != backwards) {
+        backwards_->setChecked(backwards); // comes back here
+        return;
+    }
+    if (backwards) {
+        reversed_.Begin(model_.Anzahl, record_.Seed(), model_.LeftCount());
+        trace_->setRun(&reversed_);
+    } else {
+        // Forwards again from where the run stands: its record up to here,
+        // replayed from its seed (the jumps ahead are the same ones again).
+        FlohModell replay{};
+        StartPresentationRun(replay, model_.Anzahl, record_.Start(), record_.Seed());
+        record_.Begin(model_.Anzahl, record_.Seed(), record_.Start());
+        while (replay.Spruenge != model_.Spruenge) {
+            record_.Add(replay.Jump().left);
+        }
+        trace_->setRun(&record_);
+    }
+    pacer_->request();
+}
+
+void PresentationWindow::jumpBack(int count) {
+    int flea = -1;
+    for (int i = 0; i < count; ++i) {
+        const int undone = JumpBack(model_, record_.Seed());
+        if (undone < 0) { // at the start: nothing more to undo
+            clock_->setRunning(false);
+            retranslate();
+            break;
+        }
+        flea = undone;
+        reversed_.Add(model_.LeftCount());
+    }
+    dogs_->showJump(flea, clock_->isRunning() ? 0 : 400);
+    pacer_->request();
+}
+
 void PresentationWindow::jump(int count) {
+    if (backwards_->isChecked()) {
+        jumpBack(count);
+        return;
+    }
     int flea = -1;
     for (int i = 0; i < count; ++i) {
         if (i + 1 == count) {
@@ -361,6 +418,9 @@ void PresentationWindow::retranslate() {
     seed_->setPlaceholderText(tr("neu je Lauf"));
     seed_->setToolTip(tr("0 bis 4294967295: derselbe Startwert gibt denselben Lauf; leer: "
                          "jeder Lauf einen neuen"));
+    backwards_->setText(tr("Rückwärts abspielen"));
+    backwards_->setToolTip(tr("Spielt den Lauf Sprung für Sprung zurück bis zum Start: Jeder "
+                              "Sprung macht sich selbst rückgängig (Taste B)"));
     numbers_->setText(tr("Flöhe nummerieren"));
     numbers_->setToolTip(tr("Zeigt die Nummer jedes Flohs (bis 100 Flöhe)"));
     legend_->setText(tr("Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · "

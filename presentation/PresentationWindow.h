@@ -56,6 +56,11 @@ public:
     void faster();
     void slower();
     void toggleFullScreen();
+    // "Rückwärts abspielen": the jumps, by the clock or one step, undo the
+    // run's latest jump, back to its start, where the run pauses; the trace
+    // shows the run read backwards, itself a run of the model from L_T.
+    void setBackwards(bool backwards);
+    const RunRecord& reversedRecord() const { return reversed_; }
 
     // The readouts' font size in pixels, set from the view's size.
     int readoutPixelSize() const;
@@ -66,6 +71,7 @@ protected:
 
 private:
     void jump(int count);
+    void jumpBack(int count);
     void refresh();
     void arrange();
     void retranslate();
@@ -73,6 +79,7 @@ private:
 
     FlohModell model_{};
     RunRecord record_;
+    RunRecord reversed_; // the run read backwards, while played backwards
     JumpClock* clock_ = nullptr;
     FramePacer* pacer_ = nullptr;
     DogsView* dogs_ = nullptr;
@@ -83,6 +90,7 @@ private:
     QPushButton* newRun_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* step_ = nullptr;
+    QCheckBox* backwards_ = nullptr;
     QLabel* speedLabel_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* fleasLabel_ = nullptr;

@@ -147,6 +147,10 @@
         <source>Noch kein Lauf: Es gibt nichts zu speichern.</source>
         <translation>No run yet: there is nothing to save.</translation>
     </message>
+    <message>
+        <source>&amp;Zeitpfeil</source>
+        <translation>&amp;Time&apos;s arrow</translation>
+    </message>
 </context>
 <context>
     <name>ChartPanel</name>
@@ -557,6 +561,23 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Ein Ensemble von %1 Flöhen kann nicht mit %2 Flöhen links beginnen.</source>
         <extracomment>%1 the number of fleas, %2 the fleas on the left at the start asked for.</extracomment>
         <translation>An ensemble of %1 fleas cannot begin with %2 fleas on the left.</translation>
+    </message>
+    <message>
+        <source>Nach %1 Wetten steht hier, was das Ergebnis sagt.</source>
+        <extracomment>Before the verdict; %1 the number of bets it needs.</extracomment>
+        <translation>After %1 bets, this line tells what the score says.</translation>
+    </message>
+    <message>
+        <source>So oft liegt man auch mit Raten richtig: Diese Ausschnitte verraten die Richtung der Zeit nicht.</source>
+        <translation>Guessing is right as often: these stretches do not give away the direction of time.</translation>
+    </message>
+    <message>
+        <source>Öfter richtig, als Raten erklärt: Diese Ausschnitte verraten die Richtung der Zeit.</source>
+        <translation>Right more often than guessing explains: these stretches give away the direction of time.</translation>
+    </message>
+    <message>
+        <source>Seltener richtig, als Raten erklärt: Die Ausschnitte verraten die Richtung, doch die Klasse deutet sie verkehrt.</source>
+        <translation>Right less often than guessing explains: the stretches give away the direction, but the class reads it the wrong way round.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1145,18 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Exakt nach %1: %2 ± %3 links (Erwartungswert ± Standardabweichung); auf lange Sicht %4 ± %5.</source>
         <translation>Exactly after %1: %2 ± %3 on the left (expectation ± standard deviation); in the long run %4 ± %5.</translation>
     </message>
+    <message>
+        <source>&amp;Rückwärts</source>
+        <translation>&amp;Backwards</translation>
+    </message>
+    <message>
+        <source>Den Lauf vom letzten Sprung zum ersten zeichnen: Jeder Sprung macht sich selbst rückgängig, also ist auch der rückwärts gelesene Lauf ein möglicher Lauf des Modells.</source>
+        <translation>Draw the run from its last jump to its first: every jump undoes itself, so the run read backwards is a possible run of the model too.</translation>
+    </message>
+    <message>
+        <source>Rückwärts: Bei Schritt s steht der Stand nach Sprung %1 − s, die exakten Kurven laufen mit. Der Lauf endet, wo er begann: bei %2 Flöhen links.</source>
+        <translation>Backwards: step s shows the state after jump %1 − s, and the exact curves run backwards with it. The run ends where it began: with %2 fleas on the left.</translation>
+    </message>
 </context>
 <context>
     <name>JpegImage</name>
@@ -1524,6 +1557,28 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Ansicht „%1“ im Link ist keine der Analyse.</source>
         <translation>View “%1” in the link is not one of the analysis.</translation>
+        <source>Zeitpfeil</source>
+        <translation>Time&apos;s arrow</translation>
+    </message>
+    <message>
+        <source>Rückwärts</source>
+        <translation>Backwards</translation>
+    </message>
+    <message>
+        <source>Flöhe</source>
+        <translation>Fleas</translation>
+    </message>
+    <message>
+        <source>Läuft vorwärts</source>
+        <translation>Runs forwards</translation>
+    </message>
+    <message>
+        <source>Läuft rückwärts</source>
+        <translation>Runs backwards</translation>
+    </message>
+    <message>
+        <source>Wertung neu beginnen</source>
+        <translation>Start the score again</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1721,14 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Anteil links über die Sprünge, mit Erwartung und Band</source>
         <translation>Share on the left over the jumps, with the expectation and its band</translation>
+    </message>
+    <message>
+        <source>Rückwärts abspielen</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>Spielt den Lauf Sprung für Sprung zurück bis zum Start: Jeder Sprung macht sich selbst rückgängig (Taste B)</source>
+        <translation>Plays the run back jump by jump to its start: every jump undoes itself (key B)</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2044,98 @@ Each flea called at random changes over to the other dog.</translation>
     <message>
         <source>Vorführung…</source>
         <translation>Presentation…</translation>
+    </message>
+</context>
+<context>
+    <name>TimeArrowTab</name>
+    <message>
+        <source>Zeitpfeil: ein Ausschnitt aus einem Lauf</source>
+        <translation>Time&apos;s arrow: a stretch of a run</translation>
+    </message>
+    <message>
+        <source>kormelauf-zeitpfeil</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-times-arrow</translation>
+    </message>
+    <message>
+        <source>Läuft v&amp;orwärts</source>
+        <translation>Runs f&amp;orwards</translation>
+    </message>
+    <message>
+        <source>Läuft rüc&amp;kwärts</source>
+        <translation>Runs bac&amp;kwards</translation>
+    </message>
+    <message>
+        <source>Wertung neu &amp;beginnen</source>
+        <translation>Start the score &amp;again</translation>
+    </message>
+    <message>
+        <source>Flöhe im Lauf</source>
+        <translation>Fleas in the run</translation>
+    </message>
+    <message>
+        <source>vom Start an (alle Flöhe rechts)</source>
+        <translation>from the start (all fleas on the right)</translation>
+    </message>
+    <message>
+        <source>nach der Einschwingzeit</source>
+        <translation>after the burn-in</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Flöhe:</source>
+        <translation>Fleas:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt:</source>
+        <translation>Stretch:</translation>
+    </message>
+    <message>
+        <source>Läuft der Film vorwärts oder rückwärts?</source>
+        <translation>Does the film run forwards or backwards?</translation>
+    </message>
+    <message>
+        <source>Schritte des Ausschnitts</source>
+        <translation>Steps of the stretch</translation>
+    </message>
+    <message>
+        <source>Anteil links (%)</source>
+        <translation>Share on the left (%)</translation>
+    </message>
+    <message>
+        <source>Anteil der Flöhe links</source>
+        <translation>Share of fleas on the left</translation>
+    </message>
+    <message>
+        <source>Der Anteil der Flöhe links über 200 Sprünge eines Laufs, vorwärts oder rückwärts gezeigt. Wetten Sie mit den Knöpfen darunter auf die Richtung.</source>
+        <translation>The share of fleas on the left over 200 jumps of a run, shown forwards or backwards. Bet on the direction with the buttons below.</translation>
+    </message>
+    <message>
+        <source>rückwärts</source>
+        <translation>backwards</translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>forwards</translation>
+    </message>
+    <message>
+        <source>Richtig: Der Film lief %1.</source>
+        <translation>Right: the film ran %1.</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Film lief %1.</source>
+        <translation>Wrong: the film ran %1.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Wetten richtig (%3 %).</source>
+        <translation>%1 of %2 bets right (%3 %).</translation>
+    </message>
+    <message>
+        <source>Mit Raten (50 %) liegen mit %1 % Wahrscheinlichkeit %2 bis %3 richtig (%4 bis %5 %).</source>
+        <translation>Guessing (50 %) gets %2 to %3 right with a probability of %1 % (%4 to %5 %).</translation>
     </message>
 </context>
 <context>

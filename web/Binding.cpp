@@ -14,6 +14,7 @@
 #include "analysis/ReturnPlot.h"
 #include "analysis/RunRecord.h"
 #include "analysis/Theory.h"
+#include "analysis/TimeArrow.h"
 #include "common/Colours.h"
 #include "common/CountText.h"
 #include "common/NumberText.h"
@@ -373,6 +374,89 @@ const char* kl_history(int columns) {
     Field(out, "expected", ExpectedLeft(n, t));
     Field(out, "sd", std::sqrt(VarianceLeft(n, t)));
     out += '}';
+    return out.c_str();
+}
+
+// Verlauf, backwards ("Rückwärts"): the same fields as kl_history, the run
+// read from its last jump (ReversedShareEnvelope) with its exact curves read
+// backwards too (ReversedShareTheory): at step s those of jump T - s.
+const char* kl_reversed_history(int columns) {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Record.Fleas();
+    const std::vector<ColumnSpan> spans = Spans(columns);
+    Envelopes(out, "run", ReversedShareEnvelope(Record, spans));
+    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != Record.Start()) {
+        ShareTheory.emplace(n, Record.Start());
+    }
+    Objects(out, "theory", ReversedShareTheory(*ShareTheory, spans, Record.Jumps()),
+            [&](const ShareTheoryColumn& c) {
+                WholeField(out, "from", c.from);
+                Field(out, "meanLow", c.meanLow);
+                Field(out, "meanHigh", c.meanHigh);
+                Field(out, "bandLow", c.bandLow);
+                Field(out, "bandHigh", c.bandHigh);
+            });
+    WholeField(out, "start", static_cast<std::uint64_t>(Record.Start()));
+    out += '}';
+    return out.c_str();
+}
+
+// Zeitpfeil: one round of the quiz (MakeQuizStretch) of `fleas` fleas, from
+// the start (`settled` 0) or after the burn-in, its seed in two halves:
+// {fleas, runSeed, from, backward, share: [...]}, share in percent per step.
+const char* kl_quiz_round(std::int32_t fleas, int settled, std::uint32_t seedHigh,
+                          std::uint32_t seedLow) {
+    const QuizStretch s =
+        MakeQuizStretch(fleas, QuizStretchJumps, settled ? QuizFrom::Settled : QuizFrom::Start,
+                        (std::uint64_t{seedHigh} << 32) | seedLow);
+    std::string& out = AnalysisText;
+    out = "{";
+    WholeField(out, "fleas", static_cast<std::uint64_t>(s.fleas));
+    WholeField(out, "runSeed", s.runSeed);
+    WholeField(out, "from", s.from);
+    Key(out, "backward");
+    out += s.backward ? "true" : "false";
+    Key(out, "share");
+    out += '[';
+    for (std::size_t i = 0; i < s.share.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        Number(out, s.share[i]);
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// Zeitpfeil: `right` of `bets` bets: {right, bets, share (percent), judged
+// (after QuizBetsForVerdict bets), low, high, probability (the band of
+// guessing, GuessingBand), verdict (its sentence in the page's language)}.
+const char* kl_quiz_score(int right, int bets) {
+    const QuizScore score{right, bets};
+    const BinomialBand band = GuessingBand(bets);
+    std::string& out = AnalysisText;
+    out = "{";
+    WholeField(out, "right", static_cast<std::uint64_t>(right));
+    WholeField(out, "bets", static_cast<std::uint64_t>(bets));
+    Field(out, "share", score.Share());
+    Key(out, "judged");
+    out += bets >= QuizBetsForVerdict ? "true" : "false";
+    WholeField(out, "low", static_cast<std::uint64_t>(band.low));
+    WholeField(out, "high", static_cast<std::uint64_t>(band.high));
+    Field(out, "probability", band.probability);
+    Key(out, "verdict");
+    out += '"';
+    for (const char c : QuizVerdictText(JudgeQuiz(score), Texts)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += "\"}";
     return out.c_str();
 }
 

@@ -76,7 +76,8 @@ globalThis.kormelaufAnalysis = (page) => {
     // The run's tabs: the record of the run the window shows.
     const columnsOf = () => 360;
     function showHistory() {
-        const r = json('kl_history', columnsOf());
+        const backwards = $('historyBackwards').checked;
+        const r = json(backwards ? 'kl_reversed_history' : 'kl_history', columnsOf());
         if (!r.run) {
             $('historyText').textContent = qsTranslate('Page', 'Noch kein Lauf: Start im Hauptfenster beginnt einen.');
             $('plot-history').innerHTML = '';
@@ -114,6 +115,17 @@ globalThis.kormelaufAnalysis = (page) => {
                 },
             ],
         });
+        if (backwards) {
+            $('historyText').textContent = fill(
+                qsTranslate(
+                    'HistoryTab',
+                    'Rückwärts: Bei Schritt s steht der Stand nach Sprung %1 − s, die exakten Kurven laufen mit. Der Lauf endet, wo er begann: bei %2 Flöhen links.',
+                ),
+                whole(r.jumps),
+                r.start,
+            );
+            return;
+        }
         $('historyText').textContent = fill(
             qsTranslate(
                 'Page',
@@ -127,6 +139,93 @@ globalThis.kormelaufAnalysis = (page) => {
             decimal(r.sd, 2),
             r.seed,
         );
+    }
+
+    $('historyBackwards').addEventListener('change', () => showAnalysis());
+
+    // Zeitpfeil: which way does the film run? Rounds and score from the
+    // core (kl_quiz_round, kl_quiz_score); the page keeps the count.
+    const quiz = { seed: Math.floor(Math.random() * 2 ** 32), right: 0, bets: 0, round: null };
+    function newQuizRound() {
+        const fleas = Math.min(1000, Math.max(2, Math.round(Number($('quizFleas').value) || 100)));
+        quiz.round = json('kl_quiz_round', fleas, Number($('quizFrom').value), quiz.seed, 0);
+        quiz.seed = (quiz.seed + 1) % 2 ** 32;
+        drawPlot('quiz', {
+            caption: '',
+            file: 'kormelauf-zeitpfeil',
+            title: qsTranslate('TimeArrowTab', 'Läuft der Film vorwärts oder rückwärts?'),
+            xLabel: qsTranslate('TimeArrowTab', 'Schritte des Ausschnitts'),
+            yLabel: qsTranslate('TimeArrowTab', 'Anteil links (%)'),
+            x: [0, quiz.round.share.length - 1],
+            y: [0, 100],
+            series: [
+                {
+                    kind: 'line',
+                    name: qsTranslate('TimeArrowTab', 'Anteil der Flöhe links'),
+                    colour: Colours.run,
+                    width: 1.5,
+                    points: quiz.round.share.map((y, s) => [s, y, y]),
+                },
+            ],
+        });
+    }
+    function showQuizScore() {
+        const r = json('kl_quiz_score', quiz.right, quiz.bets);
+        let score = fill(
+            qsTranslate('TimeArrowTab', '%1 von %2 Wetten richtig (%3 %).'),
+            r.right,
+            r.bets,
+            decimal(r.share, 0),
+        );
+        if (r.judged) {
+            score += ` ${fill(
+                qsTranslate(
+                    'TimeArrowTab',
+                    'Mit Raten (50 %) liegen mit %1 % Wahrscheinlichkeit %2 bis %3 richtig (%4 bis %5 %).',
+                ),
+                decimal(100 * r.probability, 1),
+                r.low,
+                r.high,
+                decimal((100 * r.low) / r.bets, 0),
+                decimal((100 * r.high) / r.bets, 0),
+            )}`;
+        }
+        $('quizScore').textContent = score;
+        $('quizVerdict').textContent = r.verdict;
+    }
+    function showQuiz() {
+        if (!quiz.round) {
+            newQuizRound();
+            showQuizScore();
+        }
+    }
+    function bet(backward) {
+        const right = backward === quiz.round.backward;
+        quiz.right += right ? 1 : 0;
+        quiz.bets += 1;
+        const way = quiz.round.backward
+            ? qsTranslate('TimeArrowTab', 'rückwärts')
+            : qsTranslate('TimeArrowTab', 'vorwärts');
+        $('quizOutcome').textContent = fill(
+            right
+                ? qsTranslate('TimeArrowTab', 'Richtig: Der Film lief %1.')
+                : qsTranslate('TimeArrowTab', 'Falsch: Der Film lief %1.'),
+            way,
+        );
+        showQuizScore();
+        newQuizRound();
+        enableExports();
+    }
+    $('quizForward').addEventListener('click', () => bet(false));
+    $('quizBackward').addEventListener('click', () => bet(true));
+    $('quizRestart').addEventListener('click', () => {
+        quiz.right = 0;
+        quiz.bets = 0;
+        $('quizOutcome').textContent = '';
+        showQuizScore();
+    });
+    for (const id of ['quizFleas', 'quizFrom']) {
+        $(id).addEventListener('change', () => newQuizRound());
     }
 
     function showDistribution() {
@@ -507,6 +606,7 @@ globalThis.kormelaufAnalysis = (page) => {
         entropy: showEntropy,
         returns: showReturns,
         ensemble: showEnsemble,
+        quiz: showQuiz,
     };
     let tab = 'history';
     let analysisShown = 0;

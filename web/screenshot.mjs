@@ -3,7 +3,7 @@
 //   node web/screenshot.mjs build/web/kormelauf.html out.png [SCALE] [SECONDS] [QUERY] [TAB]
 // SCALE is the device pixel ratio (1 or 2), QUERY the link's setup
 // (default fleas=20&seed=12345&tempo=50; add &lang=en for English); TAB (history, distribution,
-// entropy, returns, ensemble) opens the analysis on that tab, in a wider
+// entropy, returns, ensemble, quiz; backwards: Verlauf read backwards) opens the analysis on that tab, in a wider
 // window; TAB handbook opens the handbook (F1) at its contents, at 1366 x 768.
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
@@ -38,7 +38,17 @@ if (tab === 'handbook') {
     await page.waitForTimeout(300);
 } else if (tab) {
     await page.keyboard.press('F2');
-    await page.click(`#tab-${tab}`);
+    await page.click(`#tab-${tab === 'backwards' ? 'history' : tab}`);
+    if (tab === 'quiz') {
+        // Ten bets, forwards and backwards in turn.
+        for (let bet = 0; bet < 10; bet++) {
+            await page.click(bet % 2 ? '#quizBackward' : '#quizForward');
+        }
+    }
+    if (tab === 'backwards') {
+        await page.click('#tab-history');
+        await page.check('#historyBackwards');
+    }
     if (tab === 'ensemble') {
         await page.click('#ensStart');
         await page.waitForFunction(() => document.getElementById('ensProgress').value === 1);

@@ -1007,7 +1007,7 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QStringList expected[] = {
-        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Backwards", "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Agreement", "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
     };
@@ -1112,7 +1112,7 @@ TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 7); // five tabs: six plots and one table
+    EXPECT_EQ(named, 8); // six tabs: seven plots and one table
 }
 
 TEST(AnalysisWindowSize, FitsA1366By768Screen) {

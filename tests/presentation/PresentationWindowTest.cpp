@@ -434,3 +434,44 @@ TEST(PresentationColours, HoldTheirContrastOnAWashedOutScreen) {
 }
 
 } // namespace
+
+// Played backwards, step by step and by the clock, the view undoes the run
+// jump by jump, its trace the run read backwards, and pauses at the start;
+// forwards again, it goes on from there with the run's own jumps.
+TEST_F(PresentationFixture, PlaysTheRunBackwardsToItsStart) {
+    NewRun(30, 4, QStringLiteral("777"));
+    for (int t = 0; t < 60; ++t) {
+        view->step();
+    }
+    const std::vector<std::uint16_t> forward = view->lefts();
+    ASSERT_EQ(forward.size(), 61u);
+
+    auto* backwards = Child<QCheckBox>("Rueckwaerts");
+    QTest::keyClick(view.get(), Qt::Key_B);
+    ASSERT_TRUE(backwards->isChecked());
+    for (int s = 1; s <= 20; ++s) {
+        view->step();
+        ASSERT_EQ(view->model().LeftCount(), forward[static_cast<std::size_t>(60 - s)]) << s;
+    }
+    EXPECT_EQ(view->model().Spruenge, 40u);
+    std::vector<std::uint16_t> back(forward.rbegin(), forward.rbegin() + 21);
+    EXPECT_EQ(view->reversedRecord().Series(), back);
+
+    // By the clock, to the start, where it stops.
+    for (int i = 0; i < 12; ++i) {
+        view->faster();
+    }
+    view->togglePause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRunning(); }, 20000));
+    EXPECT_EQ(view->model().Spruenge, 0u);
+    EXPECT_EQ(view->model().LeftCount(), 4);
+    back.assign(forward.rbegin(), forward.rend());
+    EXPECT_EQ(view->reversedRecord().Series(), back);
+
+    // Forwards again: the same run from its start.
+    backwards->setChecked(false);
+    for (int t = 0; t < 10; ++t) {
+        view->step();
+    }
+    EXPECT_EQ(view->lefts(), std::vector<std::uint16_t>(forward.begin(), forward.begin() + 11));
+}
