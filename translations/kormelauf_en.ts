@@ -1555,8 +1555,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>Save prepared copy</translation>
     </message>
     <message>
-        <source>Ansicht „%1“ im Link ist keine der Analyse.</source>
-        <translation>View “%1” in the link is not one of the analysis.</translation>
         <source>Zeitpfeil</source>
         <translation>Time&apos;s arrow</translation>
     </message>
@@ -1579,6 +1577,10 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Wertung neu beginnen</source>
         <translation>Start the score again</translation>
+    </message>
+    <message>
+        <source>Ansicht „%1“ im Link ist keine der Analyse.</source>
+        <translation>View “%1” in the link is not one of the analysis.</translation>
     </message>
 </context>
 <context>
