@@ -68,6 +68,7 @@
         QT_TRANSLATE_NOOP('Page', 'Hinweis zum Link'),
         QT_TRANSLATE_NOOP('Page', 'Analyse (F2)'),
         QT_TRANSLATE_NOOP('Page', 'Handbuch (F1)'),
+        QT_TRANSLATE_NOOP('Page', 'Vorführung (F3)'),
         QT_TRANSLATE_NOOP('Page', 'Handbuch'),
         QT_TRANSLATE_NOOP('Page', 'Inhalt'),
         QT_TRANSLATE_NOOP('Page', 'Zurück zum Fenster'),

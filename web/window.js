@@ -174,6 +174,9 @@
         // Made below, once the window's handlers are there.
         let view = null;
         let ensemble = null;
+        // The run the analysis reads: the window's, or the presentation
+        // view's while it is analysed from there ({ seed, fleas }).
+        let viewRun = null;
 
         // ---- The pace -------------------------------------------------------
 
@@ -564,7 +567,7 @@
             language,
             qsTranslate,
             fill,
-            run: () => ({ seed, fleas }),
+            run: () => viewRun ?? { seed, fleas },
             showError,
             layOut,
             onOpen: () => ensemble.offerRun({ seed, fleas }),
@@ -579,6 +582,28 @@
             qsTranslate,
             fill,
             view,
+        });
+
+        const present = globalThis.kormelaufPresent({
+            $,
+            text,
+            call,
+            json,
+            core,
+            style,
+            language,
+            languages,
+            qsTranslate,
+            fill,
+            params,
+            analyse(run) {
+                viewRun = run;
+                call('kl_analyse', run ? 1 : 0);
+                if (run && !view.isOpen()) {
+                    view.toggle(true);
+                }
+                view.show();
+            },
         });
 
         call('kl_create');
@@ -599,6 +624,7 @@
             },
             startEnsemble: (settings, count) => ensemble.start(settings, count),
             showAnalysis: () => view.show(),
+            present: present.test,
         };
         performance.mark('kormelauf-ready');
         document.documentElement.dataset.ready = 'true';
