@@ -85,6 +85,10 @@ globalThis.kormelaufPresent = (page) => {
         running = on;
         owed = 0;
         last = performance.now();
+        if (!on && moving === null) {
+            cancelAnimationFrame(pending); // the frame asked for, not wanted now
+            pending = 0;
+        }
         retranslate();
         schedule();
     }
@@ -147,9 +151,24 @@ globalThis.kormelaufPresent = (page) => {
 
     // A canvas at the device's pixels for its CSS size; its 2D context
     // scaled to CSS pixels.
+    // The canvases' CSS sizes, kept by a ResizeObserver: measured in a
+    // frame, after the readouts' texts changed, they would lay the view out
+    // anew every frame.
+    const sizes = new Map();
+    const resized = new ResizeObserver((entries) => {
+        for (const entry of entries) {
+            sizes.set(entry.target, { width: entry.contentRect.width, height: entry.contentRect.height });
+        }
+        traceCache.bound = -1;
+        draw();
+    });
     function fitted(canvas) {
         const ratio = window.devicePixelRatio || 1;
-        const box = canvas.getBoundingClientRect();
+        if (!sizes.has(canvas)) {
+            const { width, height } = canvas.getBoundingClientRect();
+            sizes.set(canvas, { width, height });
+        }
+        const box = sizes.get(canvas);
         const w = Math.max(1, Math.round(box.width * ratio));
         const h = Math.max(1, Math.round(box.height * ratio));
         if (canvas.width !== w || canvas.height !== h) {
@@ -337,7 +356,14 @@ globalThis.kormelaufPresent = (page) => {
         // ones are complete.
         const first = Math.max(cache.run.length / 2 - 1, 0);
         const fresh = json('kl_view_trace', columns, first);
-        if (fresh.bound !== cache.bound || width !== cache.width || height !== cache.height) {
+        // Drawn anew for another bound or size; else only from the column
+        // before the first fresh one, over the background put back there.
+        const whole =
+            fresh.bound !== cache.bound ||
+            width !== cache.width ||
+            height !== cache.height ||
+            trace.width !== cache.layer.width;
+        if (whole) {
             Object.assign(cache, { bound: fresh.bound, width, height, run: [] });
             drawTraceLayer(width, height, fresh.bound);
             Object.assign(fresh, json('kl_view_trace', columns, 0));
@@ -347,26 +373,32 @@ globalThis.kormelaufPresent = (page) => {
         for (const value of fresh.run) {
             cache.run.push(value);
         }
-        g.setTransform(1, 0, 0, 1, 0, 0);
-        g.drawImage(cache.layer, 0, 0);
-        const ratio = window.devicePixelRatio || 1;
-        g.setTransform(ratio, 0, 0, ratio, 0, 0);
         const area = cache.area;
         const step = area.w / fresh.spans;
-        const y = (share) => area.y + area.h - (share / 100) * area.h;
+        const from = whole ? 0 : Math.max(first - 1, 0);
+        // In device pixels, each column on whole pixels of its own: a column
+        // drawn again over the background put back is the column drawn once.
+        const ratio = window.devicePixelRatio || 1;
+        const layer = cache.layer;
+        const x = (c) => Math.round((area.x + c * step) * ratio);
+        const x0 = Math.min(Math.max(x(from), 0), layer.width - 1);
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.drawImage(layer, x0, 0, layer.width - x0, layer.height, x0, 0, layer.width - x0, layer.height);
+        const y = (share) => (area.y + area.h - (share / 100) * area.h) * ratio;
         // Each column from its low to its high, reaching to the one before:
         // an unbroken line at least 2.5 px thick.
         g.fillStyle = colours.left;
         const run = cache.run;
-        for (let c = 0; 2 * c < run.length; ++c) {
+        const half = 1.25 * ratio;
+        for (let c = from; 2 * c < run.length; ++c) {
             let low = run[2 * c];
             let high = run[2 * c + 1];
             if (c > 0) {
                 low = Math.min(low, run[2 * c - 1]);
                 high = Math.max(high, run[2 * c - 2]);
             }
-            const top = y(high) - 1.25;
-            g.fillRect(area.x + c * step, top, Math.max(step, 1), y(low) + 1.25 - top);
+            const top = y(high) - half;
+            g.fillRect(x(c), top, x(c + 1) - x(c), y(low) + half - top);
         }
     }
 
@@ -510,10 +542,8 @@ globalThis.kormelaufPresent = (page) => {
         startBox.max = fleasBox.value;
     });
     numbers.addEventListener('change', draw);
-    window.addEventListener('resize', () => {
-        traceCache.bound = -1;
-        draw();
-    });
+    resized.observe(dogs);
+    resized.observe(trace);
 
     // Keys: in the view its own, F3 from the window; typing into a field
     // keeps its keys but Escape.
@@ -654,6 +684,15 @@ globalThis.kormelaufPresent = (page) => {
         // For the tests and the benchmark.
         test: {
             frames: () => frames,
+            // The trace's pixels as drawn, and as drawn anew from the whole run.
+            trace() {
+                const pixels = () =>
+                    Array.from(trace.getContext('2d').getImageData(0, 0, trace.width, trace.height).data);
+                const shown = pixels();
+                traceCache.bound = -1;
+                draw();
+                return { shown, whole: pixels(), left: colours.left };
+            },
             state: () => Object.assign({}, state, run, { running, pace, position: Number(speed.value) }),
             measure(on) {
                 const taken = timings ?? [];

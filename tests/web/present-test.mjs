@@ -122,7 +122,7 @@ test('pause stops the jumps and the frames; Step and → make exactly one jump; 
     const framesPaused = await frames(page);
     await page.waitForTimeout(600);
     assert.equal((await state(page)).jumps, paused.jumps, 'a jump while paused');
-    assert.ok((await frames(page)) - framesPaused <= 1, 'frames go on while paused');
+    assert.equal((await frames(page)) - framesPaused, 0, 'frames go on while paused');
     await page.click('#presentStep');
     await page.keyboard.press('ArrowRight');
     await page.waitForTimeout(500); // the flea's way from dog to dog
@@ -160,6 +160,31 @@ test('pause stops the jumps and the frames; Step and → make exactly one jump; 
     const fresh = await state(page);
     assert.deepEqual([fresh.jumps, fresh.left, fresh.seed, fresh.start], [0, 20, 5, 20]);
     await page.context().close();
+});
+
+test('the trace drawn frame by frame is the trace drawn at once, the run in the left colour', async () => {
+    for (const [fleas, start] of [
+        [20, 0],
+        [1000, 1000],
+    ]) {
+        const page = await open(`view=present&fleas=${fleas}&start=${start}&seed=9&speed=1000`, {
+            width: 1024,
+            height: 768,
+        });
+        // Past a change of the plot's bound (75 → 100 → ...) and on.
+        await page.waitForFunction(() => window.kormelaufTest.present.state().jumps > 1600);
+        await page.keyboard.press('Space');
+        const { shown, whole, left } = await page.evaluate(() => window.kormelaufTest.present.trace());
+        const differ = shown.filter((v, i) => v !== whole[i]).length;
+        assert.equal(differ, 0, `${fleas} fleas: ${differ} bytes differ`);
+        const rgb = [1, 3, 5].map((i) => parseInt(left.slice(i, i + 2), 16));
+        let run = 0;
+        for (let i = 0; i < whole.length; i += 4) {
+            run += whole[i] === rgb[0] && whole[i + 1] === rgb[1] && whole[i + 2] === rgb[2] ? 1 : 0;
+        }
+        assert.ok(run > 1000, `${fleas} fleas: ${run} pixels of the run`);
+        await page.context().close();
+    }
 });
 
 test('touch: taps pause, step and start anew on a phone', async () => {
