@@ -381,7 +381,7 @@ globalThis.kormelaufPresent = (page) => {
         const ratio = window.devicePixelRatio || 1;
         const layer = cache.layer;
         const x = (c) => Math.round((area.x + c * step) * ratio);
-        const x0 = Math.min(Math.max(x(from), 0), layer.width - 1);
+        const x0 = whole ? 0 : Math.min(Math.max(x(from), 0), layer.width - 1);
         g.setTransform(1, 0, 0, 1, 0, 0);
         g.drawImage(layer, x0, 0, layer.width - x0, layer.height, x0, 0, layer.width - x0, layer.height);
         const y = (share) => (area.y + area.h - (share / 100) * area.h) * ratio;
@@ -691,7 +691,7 @@ globalThis.kormelaufPresent = (page) => {
                 const shown = pixels();
                 traceCache.bound = -1;
                 draw();
-                return { shown, whole: pixels(), left: colours.left };
+                return { shown, whole: pixels(), left: colours.left, width: trace.width };
             },
             state: () => Object.assign({}, state, run, { running, pace, position: Number(speed.value) }),
             measure(on) {

@@ -174,7 +174,7 @@ test('the trace drawn frame by frame is the trace drawn at once, the run in the 
         // Past a change of the plot's bound (75 → 100 → ...) and on.
         await page.waitForFunction(() => window.kormelaufTest.present.state().jumps > 1600);
         await page.keyboard.press('Space');
-        const { shown, whole, left } = await page.evaluate(() => window.kormelaufTest.present.trace());
+        const { shown, whole, left, width } = await page.evaluate(() => window.kormelaufTest.present.trace());
         const differ = shown.filter((v, i) => v !== whole[i]).length;
         assert.equal(differ, 0, `${fleas} fleas: ${differ} bytes differ`);
         const rgb = [1, 3, 5].map((i) => parseInt(left.slice(i, i + 2), 16));
@@ -183,6 +183,12 @@ test('the trace drawn frame by frame is the trace drawn at once, the run in the 
             run += whole[i] === rgb[0] && whole[i + 1] === rgb[1] && whole[i + 2] === rgb[2] ? 1 : 0;
         }
         assert.ok(run > 1000, `${fleas} fleas: ${run} pixels of the run`);
+        // The share's labels left of the plot: dark pixels in its first 30 columns.
+        let labels = 0;
+        for (let i = 0; i < whole.length; i += 4) {
+            labels += (i / 4) % width < 30 && whole[i] < 100 && whole[i + 3] === 255 ? 1 : 0;
+        }
+        assert.ok(labels > 50, `${fleas} fleas: ${labels} pixels of the labels`);
         await page.context().close();
     }
 });
