@@ -665,7 +665,8 @@ globalThis.kormelaufPresent = (page) => {
             fleas: String(run.fleas || fleasBox.value),
             start: String(run.fleas ? run.start : startBox.value),
             seed: String(run.fleas ? run.seed : seedBox.value),
-            speed: String(pace),
+            // Four digits, as the core writes a speed.
+            speed: String(Number(pace.toPrecision(4))),
         });
         if (params.get('lang') !== null && page.languages.includes(params.get('lang'))) {
             query.set('lang', params.get('lang'));
@@ -684,6 +685,7 @@ globalThis.kormelaufPresent = (page) => {
         // For the tests and the benchmark.
         test: {
             frames: () => frames,
+            setup: () => setup(),
             // The trace's pixels as drawn, and as drawn anew from the whole run.
             trace() {
                 const pixels = () =>

@@ -149,6 +149,19 @@ test('pause stops the jumps and the frames; Step and → make exactly one jump; 
     assert.ok(faster.pace > slower.pace && slower.pace > 0);
     assert.match(await page.textContent('#presentSpeedLabel'), /^Tempo: [\d.,]+\/s$/);
 
+    // The full-screen button: on, off, and off with the view.
+    await page.click('#presentFull');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    assert.equal(await page.getAttribute('#presentFull', 'aria-pressed'), 'true');
+    await page.click('#presentFull');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    assert.equal(await page.getAttribute('#presentFull', 'aria-pressed'), 'false');
+    await page.click('#presentFull');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await page.click('#presentClose');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    await page.click('#openPresent');
+
     // N: a new run from the field's seed, from its start.
     await page.fill('#presentStart', '20');
     await page.keyboard.press('Escape'); // leaves the view
@@ -300,6 +313,23 @@ test("the link's settings: a bad start or speed gets a note; English titles", as
     assert.equal(await page.textContent('#presentSpeedLabel'), 'Tempo: 2,0/s');
     assert.equal(await page.isVisible('#linkNote'), true);
     await page.context().close();
+
+    // The view's set-up as the core writes it opens the same view: the
+    // same run at the same slider position.
+    const first = await open('view=present&fleas=37&start=5&speed=31.6&lang=en', { width: 1024, height: 768 });
+    const shown = await state(first);
+    const setup = await first.evaluate(() => window.kormelaufTest.present.setup());
+    assert.deepEqual(setup.rejected, []);
+    assert.match(setup.query, new RegExp(`^view=present&fleas=37&start=5&seed=${shown.seed}&speed=[0-9.]+&lang=en$`));
+    assert.ok(setup.command.startsWith(`kormelauf --present --fleas 37 --start 5 --seed ${shown.seed} --speed `));
+    await first.context().close();
+    const again = await open(setup.query, { width: 1024, height: 768 });
+    const replayed = await state(again);
+    assert.deepEqual(
+        [replayed.fleas, replayed.start, replayed.seed, replayed.position],
+        [37, 5, shown.seed, shown.position],
+    );
+    await again.context().close();
 
     const english = await open('view=present&lang=en&speed=0.5', { width: 1024, height: 768 });
     assert.equal(await english.title(), 'Kormelauf – Presentation');
