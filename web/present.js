@@ -434,7 +434,7 @@ globalThis.kormelaufPresent = (page) => {
         set('presentStep', tr('Schritt'), tr('Genau ein Sprung; ein laufender Lauf hält dafür an (Pfeil nach rechts)'));
         set('presentFull', qsTranslate('Page', 'Vollbild'));
         set('presentAnalysis', qsTranslate('Page', 'Analyse (F2)'));
-        set('presentClose', qsTranslate('Page', 'Zurück zum Fenster'), 'Esc');
+        set('presentClose', qsTranslate('Page', 'Zurück zum Fenster'));
         set('presentSpeedLabel', fill(tr('Tempo: %1/s'), number(pace, pace < 10 ? 1 : 0)));
         speed.title = tr('Sprünge je Sekunde, von 0,5 bis 1000 (Tasten + und −)');
         speed.setAttribute('aria-label', tr('Tempo'));

@@ -152,10 +152,10 @@ test('pause stops the jumps and the frames; Step and → make exactly one jump; 
     // The full-screen button: on, off, and off with the view.
     await page.click('#presentFull');
     await page.waitForFunction(() => document.fullscreenElement !== null);
-    assert.equal(await page.getAttribute('#presentFull', 'aria-pressed'), 'true');
+    await page.waitForSelector('#presentFull[aria-pressed="true"]');
     await page.click('#presentFull');
     await page.waitForFunction(() => document.fullscreenElement === null);
-    assert.equal(await page.getAttribute('#presentFull', 'aria-pressed'), 'false');
+    await page.waitForSelector('#presentFull[aria-pressed="false"]');
     await page.click('#presentFull');
     await page.waitForFunction(() => document.fullscreenElement !== null);
     await page.click('#presentClose');
