@@ -351,7 +351,9 @@ globalThis.kormelaufPresent = (page) => {
         const { g, width, height } = fitted(trace);
         const cache = traceCache;
         g.font = '16px sans-serif';
-        const columns = Math.max(1, Math.floor(plotArea(g, width, height).w));
+        // The plot's frame is measured (its caption laid out) once a size.
+        const sized = width === cache.width && height === cache.height && cache.area !== undefined;
+        const columns = Math.max(1, Math.floor((sized ? cache.area : plotArea(g, width, height)).w));
         // The columns from the one that held the last jump on: the earlier
         // ones are complete.
         const first = Math.max(cache.run.length / 2 - 1, 0);
