@@ -128,6 +128,12 @@ test('pause stops the jumps and the frames; Step and → make exactly one jump; 
     await page.waitForTimeout(500); // the flea's way from dog to dog
     assert.equal((await state(page)).jumps, paused.jumps + 2);
     assert.equal(await page.textContent('#presentJump'), `Sprung ${(paused.jumps + 2).toLocaleString('de-DE')}`);
+    // The stepped flea was seen on its way (frames while it moved), and
+    // once it arrived the loop asks for none.
+    const arrived = await frames(page);
+    assert.ok(arrived - framesPaused >= 5, `${arrived - framesPaused} frames of the flea's way`);
+    await page.waitForTimeout(300);
+    assert.equal(await frames(page), arrived);
     // Step while running pauses the run first, then one jump.
     await page.keyboard.press('Space');
     assert.equal((await state(page)).running, true);
