@@ -21,3 +21,22 @@ inline constexpr Colour PlotRun = Blue;
 inline constexpr Colour PlotRight = Red;
 inline constexpr Colour PlotTheory = 0xFF202020u;
 inline constexpr Colour PlotBand = 0xFFD5D5D5u;
+
+// The presentation view's colours, the same in both faces, chosen for a
+// washed-out projector: dark, saturated marks on white. Every text colour
+// has a contrast of at least 4.5:1 against the background, every mark at
+// least 3:1; the faint band and the dogs' tints only set things apart and
+// carry nothing alone.
+namespace PresentationColour {
+inline constexpr Colour Background = 0xFFFFFFFFu;
+inline constexpr Colour Text = 0xFF1A1A1Au;
+inline constexpr Colour Left = 0xFF1F4FA3u;  // the left dog, its fleas, the share
+inline constexpr Colour Right = 0xFFB02418u; // the right dog and its fleas
+inline constexpr Colour Mean = 0xFF555555u;  // the expected share
+inline constexpr Colour Band = 0xFFDCE3EEu;  // mean ± 2 standard deviations
+inline constexpr Colour Axis = 0xFF595959u;
+inline constexpr Colour Jumped = 0xFF000000u; // the ring of the flea that jumped
+inline constexpr Colour LeftTint = 0xFFEEF2FAu;
+inline constexpr Colour RightTint = 0xFFFBEEECu;
+inline constexpr Colour OnDot = 0xFFFFFFFFu; // a flea's number
+} // namespace PresentationColour

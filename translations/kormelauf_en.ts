@@ -1582,6 +1582,30 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Ansicht „%1“ im Link ist keine der Analyse.</source>
         <translation>View “%1” in the link is not one of the analysis.</translation>
     </message>
+    <message>
+        <source>Vorführung (F3)</source>
+        <translation>Presentation (F3)</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Startaufteilung „%1“ im Link ist keine ganze Zahl von 0 bis %2; verwendet: 0.</source>
+        <translation>Start split “%1” in the link is not a whole number from 0 to %2; used: 0.</translation>
+    </message>
+    <message>
+        <source>Tempo „%1“ im Link ist keine Zahl von %2 bis %3 je Sekunde; verwendet: %4.</source>
+        <translation>Speed “%1” in the link is not a number from %2 to %3 a second; used: %4.</translation>
+    </message>
+    <message>
+        <source>Ansicht „%1“ im Link ist weder „present“ noch „window“; verwendet: das Fenster.</source>
+        <translation>View “%1” in the link is neither “present” nor “window”; used: the window.</translation>
+    </message>
+    <message>
+        <source>F2 Analyse · Esc zurück zum Fenster</source>
+        <translation>F2 analysis · Esc back to the window</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -43,6 +43,12 @@ Raster TraceRaster;
 Polyline TraceLine; // the trace's curve, drawn onto the raster
 // The record of the run, beside the model, as the desktop window keeps it.
 RunRecord Record;
+// The presentation view's run: its own model and record, so that the
+// window's run goes on untouched beside it.
+FlohModell ViewModel;
+RunRecord ViewRecord;
+// The record the analysis reads: the window's, or the view's (kl_analyse).
+const RunRecord* Analysed = &Record;
 std::string DecimalSeparator = ".";
 // The core's texts in the page's language: German while empty.
 TextTable Texts;
@@ -300,18 +306,18 @@ void Bars(std::string& out, const std::vector<HistogramBar>& bars) {
 
 // The head every tab shares.
 void Head(std::string& out) {
-    out = "{\"fleas\":" + std::to_string(Record.Fleas()) +
-          ",\"seed\":" + std::to_string(Record.Seed()) +
-          ",\"jumps\":" + std::to_string(Record.Jumps()) +
-          ",\"current\":" + std::to_string(Record.Current()) +
-          ",\"burnIn\":" + std::to_string(Record.BurnIn());
+    out = "{\"fleas\":" + std::to_string(Analysed->Fleas()) +
+          ",\"seed\":" + std::to_string(Analysed->Seed()) +
+          ",\"jumps\":" + std::to_string(Analysed->Jumps()) +
+          ",\"current\":" + std::to_string(Analysed->Current()) +
+          ",\"burnIn\":" + std::to_string(Analysed->BurnIn());
 }
 
 // The run's jumps 0..T in at most `columns` spans, one a column of the
 // plot (the plot ends at the run's last jump), and after them the last
 // jump alone, where the plot's curves end.
 std::vector<ColumnSpan> Spans(int columns) {
-    const std::uint64_t jumps = Record.Jumps();
+    const std::uint64_t jumps = Analysed->Jumps();
     std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns, jumps);
     spans.push_back({jumps, jumps + 1});
     return spans;
@@ -354,14 +360,15 @@ extern "C" {
 const char* kl_history(int columns) {
     std::string& out = AnalysisText;
     Head(out);
-    if (!Record.Started()) {
+    if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Record.Fleas();
+    const int n = Analysed->Fleas();
     const std::vector<ColumnSpan> spans = Spans(columns);
-    Envelopes(out, "run", ShareEnvelope(Record, spans));
-    if (!ShareTheory || ShareTheory->Fleas() != n) {
-        ShareTheory.emplace(n);
+    Envelopes(out, "run", ShareEnvelope(*Analysed, spans));
+    const int start = Analysed->Start();
+    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != start) {
+        ShareTheory.emplace(n, start);
     }
     Objects(out, "theory", ShareTheory->Columns(spans), [&](const ShareTheoryColumn& c) {
         WholeField(out, "from", c.from);
@@ -370,9 +377,9 @@ const char* kl_history(int columns) {
         Field(out, "bandLow", c.bandLow);
         Field(out, "bandHigh", c.bandHigh);
     });
-    const auto t = static_cast<double>(Record.Jumps());
-    Field(out, "expected", ExpectedLeft(n, t));
-    Field(out, "sd", std::sqrt(VarianceLeft(n, t)));
+    const auto t = static_cast<double>(Analysed->Jumps());
+    Field(out, "expected", ExpectedLeft(n, t, start));
+    Field(out, "sd", std::sqrt(VarianceLeft(n, t, start)));
     out += '}';
     return out.c_str();
 }
@@ -466,11 +473,11 @@ const char* kl_quiz_score(int right, int bets) {
 const char* kl_distribution() {
     std::string& out = AnalysisText;
     Head(out);
-    if (!Record.Started()) {
+    if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Record.Fleas();
-    const std::vector<std::uint64_t>& time = Record.TimeAtAfterBurnIn();
+    const int n = Analysed->Fleas();
+    const std::vector<std::uint64_t>& time = Analysed->TimeAtAfterBurnIn();
     std::uint64_t counted = 0;
     for (const std::uint64_t c : time) {
         counted += c;
@@ -497,20 +504,20 @@ const char* kl_agreement_explained() {
 const char* kl_entropy(int columns) {
     std::string& out = AnalysisText;
     Head(out);
-    if (!Record.Started()) {
+    if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Record.Fleas();
-    if (!Entropy || Entropy->Fleas() != n) {
-        Entropy.emplace(n);
+    const int n = Analysed->Fleas();
+    if (!Entropy || Entropy->Fleas() != n || Entropy->Start() != Analysed->Start()) {
+        Entropy.emplace(n, Analysed->Start());
         EntropyOfSplit = EntropyTable(n);
     }
     const std::vector<ColumnSpan> spans = Spans(columns);
     Field(out, "maximum", MaxEntropy(n));
-    Envelopes(out, "run", EntropyEnvelope(Record, spans, EntropyOfSplit));
+    Envelopes(out, "run", EntropyEnvelope(*Analysed, spans, EntropyOfSplit));
     Envelopes(out, "expected", Entropy->Columns(spans));
-    Field(out, "entropy", EntropyOfSplit[static_cast<std::size_t>(Record.Current())]);
-    Field(out, "expectedEntropy", Entropy->At(Record.Jumps()));
+    Field(out, "entropy", EntropyOfSplit[static_cast<std::size_t>(Analysed->Current())]);
+    Field(out, "expectedEntropy", Entropy->At(Analysed->Jumps()));
     out += '}';
     return out.c_str();
 }
@@ -522,25 +529,25 @@ const char* kl_entropy(int columns) {
 const char* kl_returns() {
     std::string& out = AnalysisText;
     Head(out);
-    if (!Record.Started()) {
+    if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Record.Fleas();
+    const int n = Analysed->Fleas();
     const auto observed = [&](int k) {
         const auto i = static_cast<std::size_t>(k);
-        const std::uint64_t returns = Record.Returns()[i];
-        return returns > 0
-                   ? static_cast<double>(Record.ReturnLengthSum()[i]) / static_cast<double>(returns)
-                   : -1.0;
+        const std::uint64_t returns = Analysed->Returns()[i];
+        return returns > 0 ? static_cast<double>(Analysed->ReturnLengthSum()[i]) /
+                                 static_cast<double>(returns)
+                           : -1.0;
     };
     out += ",\"rows\":[";
-    const int rows[] = {0, n / 2, Record.Current()};
+    const int rows[] = {0, n / 2, Analysed->Current()};
     for (int row = 0; row < 3; ++row) {
         const int k = rows[row];
         out += row ? ",{" : "{";
         out += "\"k\":" + std::to_string(k) + ",\"kac\":";
         Power(out, KacReturnTime(n, k));
-        out += ",\"returns\":" + std::to_string(Record.Returns()[static_cast<std::size_t>(k)]) +
+        out += ",\"returns\":" + std::to_string(Analysed->Returns()[static_cast<std::size_t>(k)]) +
                ",\"observed\":";
         const double mean = observed(k);
         if (mean >= 0) {
@@ -553,14 +560,14 @@ const char* kl_returns() {
     out += "],\"relaxation\":";
     Number(out, RelaxationTime(n));
     out += ",\"firstEvenExpected\":";
-    Number(out, ExpectedFirstEvenTime(n));
-    out += ",\"firstEven\":" + std::to_string(Record.FirstVisit(n / 2));
+    Number(out, ExpectedFirstEvenTime(n, Analysed->Start()));
+    out += ",\"firstEven\":" + std::to_string(Analysed->FirstVisit(n / 2));
     // The plot as the desktop draws it (analysis/ReturnPlot): per split
     // Kac's time and, once the run has come back often enough after its
     // burn-in, its jumps per visit there.
     out += ",\"plotted\":[";
     bool first = true;
-    for (const ReturnPoint& point : ReturnPlotOf(Record).points) {
+    for (const ReturnPoint& point : ReturnPlotOf(*Analysed).points) {
         out += first ? "{" : ",{";
         first = false;
         out += "\"k\":" + std::to_string(point.split) + ",\"kac\":";
@@ -575,7 +582,7 @@ const char* kl_returns() {
     }
     out += "],\"plottedReturns\":";
     Number(out, PlottedReturns);
-    WholeField(out, "firstPlotted", FirstPlottedJump(n, Record.BurnIn()));
+    WholeField(out, "firstPlotted", FirstPlottedJump(n, Analysed->BurnIn()));
     out += '}';
     return out.c_str();
 }
@@ -682,7 +689,7 @@ const char* kl_ensemble_csv() {
 
 // The jumps the record holds.
 double kl_record_jumps() {
-    return static_cast<double>(Record.Jumps());
+    return static_cast<double>(Analysed->Jumps());
 }
 
 // The record's run as CSV in pieces of about a megabyte, each handed to the
@@ -692,7 +699,7 @@ double kl_record_jumps() {
 // (at most 1 048 576 rows). 1 when every piece was taken, else 0.
 int kl_record_csv_pieces(std::uint32_t every) {
     constexpr std::size_t PieceSize = 1 << 20;
-    const std::uint64_t last = Record.Jumps();
+    const std::uint64_t last = Analysed->Jumps();
     std::string piece;
     piece.reserve(PieceSize + 4096);
     std::uint64_t row = 0; // 0: the header, then jump row - 1
@@ -722,7 +729,7 @@ int kl_record_csv_pieces(std::uint32_t every) {
         }
         return true;
     };
-    WriteRunCsv(output, Record.Fleas(), last, Record.Seed());
+    WriteRunCsv(output, Analysed->Fleas(), last, Analysed->Seed(), 1, Analysed->Start());
     return taken && handOver() ? 1 : 0;
 }
 
@@ -767,6 +774,21 @@ const char* kl_style() {
     colour("right", PlotRight);
     colour("theory", PlotTheory);
     colour("band", PlotBand);
+    out += '}';
+    // The presentation view's (common/Colours.h).
+    Key(out, "present");
+    out += '{';
+    colour("background", PresentationColour::Background);
+    colour("text", PresentationColour::Text);
+    colour("left", PresentationColour::Left);
+    colour("right", PresentationColour::Right);
+    colour("mean", PresentationColour::Mean);
+    colour("band", PresentationColour::Band);
+    colour("axis", PresentationColour::Axis);
+    colour("jumped", PresentationColour::Jumped);
+    colour("leftTint", PresentationColour::LeftTint);
+    colour("rightTint", PresentationColour::RightTint);
+    colour("onDot", PresentationColour::OnDot);
     out += '}';
     Key(out, "limits");
     out += '{';
@@ -853,6 +875,154 @@ double kl_pace_at(int position) {
 }
 int kl_position_for(double pace) {
     return PositionFor(pace);
+}
+
+} // extern "C"
+
+// ---- The presentation view ----------------------------------------------
+//
+// The view's own run (ViewModel, ViewRecord) beside the window's: a start
+// split L_0, its counts, the flea that jumped, and the trace of the share
+// with its exact mean and band, every figure from the core.
+
+namespace {
+
+std::string ViewText;
+std::optional<ShareTheoryCurve> ViewTheory;
+
+// The pixel columns of the view's trace over its current bound.
+std::vector<ColumnSpan> ViewSpans(int columns) {
+    const std::uint64_t jumps = ViewRecord.Jumps();
+    return ColumnSpans(jumps, columns, PlotBound(jumps));
+}
+
+} // namespace
+
+extern "C" {
+
+// A run of `fleas` (2..1000) in the view, fleas 1..`left` (0..fleas) on the
+// left dog, from `seed` (0..2^32 - 1) or, when it is negative, from the
+// clock. Returns the seed taken. Out of range: 0 fleas, nothing started.
+double kl_view_start(std::int32_t fleas, std::int32_t left, double seed) {
+    if (fleas < FewestFleas || fleas > MaxFleas || left < 0 || left > fleas) {
+        return -1;
+    }
+    std::optional<std::uint32_t> given;
+    if (seed >= 0) {
+        given = static_cast<std::uint32_t>(seed);
+    }
+    ViewModel.StartRunFrom(fleas, left, given);
+    ViewRecord.Begin(fleas, ViewModel.Generator.seed, left);
+    return ViewModel.Generator.seed;
+}
+
+// `count` jumps of the view's run (0 for none): then {left, jumps, flea},
+// the count on the left, the jumps since the start and the flea (1..N)
+// that jumped last, 0 before the first.
+const char* kl_view_jumps(std::int32_t count) {
+    static std::int32_t flea = 0;
+    if (ViewModel.Anzahl == 0) {
+        return "{}";
+    }
+    if (ViewRecord.Jumps() == 0) {
+        flea = 0;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (i + 1 == count) {
+            // The flea the next draw picks, from a copy of the generator.
+            RandomGenerator next = ViewModel.Generator;
+            flea = static_cast<std::int32_t>(
+                       next.Index(static_cast<std::uint32_t>(ViewModel.Anzahl))) +
+                   1;
+        }
+        ViewRecord.Add(ViewModel.Jump().left);
+    }
+    std::string& out = ViewText;
+    out = "{";
+    WholeField(out, "left", static_cast<std::uint64_t>(ViewRecord.Current()));
+    WholeField(out, "jumps", ViewRecord.Jumps());
+    WholeField(out, "flea", static_cast<std::uint64_t>(flea));
+    out += '}';
+    return out.c_str();
+}
+
+// Whether flea `flea` (1..N) of the view's run sits on the left dog.
+int kl_view_on_left(std::int32_t flea) {
+    return flea >= 1 && flea <= ViewModel.Anzahl &&
+                   ViewModel.Floh[static_cast<std::size_t>(flea - 1)]
+               ? 1
+               : 0;
+}
+
+// The view's trace over `columns` pixel columns: {bound, jumps, spans,
+// columns, run}, the plot's right end (PlotBound), the jumps made, the
+// spans of equal length the plot is cut into (one a pixel column, or one a
+// jump when there are fewer), those the run reaches into and, from span
+// `first` on, each one's smallest and largest share in percent, flat:
+// [low, high, low, high, ...].
+const char* kl_view_trace(int columns, int first) {
+    std::string& out = ViewText;
+    const std::vector<ColumnSpan> spans = ViewSpans(columns);
+    const auto from =
+        static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(spans.size())));
+    out = "{";
+    WholeField(out, "bound", PlotBound(ViewRecord.Jumps()));
+    WholeField(out, "jumps", ViewRecord.Jumps());
+    WholeField(out, "spans",
+               std::min<std::uint64_t>(PlotBound(ViewRecord.Jumps()) + 1,
+                                       static_cast<std::uint64_t>(std::max(columns, 1))));
+    WholeField(out, "columns", spans.size());
+    Key(out, "run");
+    out += '[';
+    if (ViewRecord.Started()) {
+        const std::vector<Envelope> run = ShareEnvelope(
+            ViewRecord, std::vector<ColumnSpan>(spans.begin() + static_cast<std::ptrdiff_t>(from),
+                                                spans.end()));
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            out += i > 0 ? "," : "";
+            Number(out, run[i].low);
+            out += ',';
+            Number(out, run[i].high);
+        }
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The exact mean and its band of two standard deviations of the view's
+// run from its L_0, in percent, over `columns` pixel columns of the plot to
+// its current bound: {bound, theory: [meanLow, meanHigh, bandLow, bandHigh,
+// ...]}, flat, one group of four a column.
+const char* kl_view_theory(int columns) {
+    std::string& out = ViewText;
+    const std::uint64_t bound = PlotBound(ViewRecord.Jumps());
+    out = "{";
+    WholeField(out, "bound", bound);
+    Key(out, "theory");
+    out += '[';
+    if (ViewRecord.Started()) {
+        const int n = ViewRecord.Fleas();
+        const int start = ViewRecord.Start();
+        if (!ViewTheory || ViewTheory->Fleas() != n || ViewTheory->Start() != start) {
+            ViewTheory.emplace(n, start);
+        }
+        const std::vector<ShareTheoryColumn> theory =
+            ViewTheory->Columns(ColumnSpans(bound, columns, bound));
+        for (std::size_t i = 0; i < theory.size(); ++i) {
+            const ShareTheoryColumn& c = theory[i];
+            for (const double value : {c.meanLow, c.meanHigh, c.bandLow, c.bandHigh}) {
+                out += out.back() == '[' ? "" : ",";
+                Number(out, value);
+            }
+        }
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// Which run the analysis reads: the window's (0) or the view's (1).
+void kl_analyse(int view) {
+    Analysed = view != 0 ? &ViewRecord : &Record;
 }
 
 } // extern "C"

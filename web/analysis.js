@@ -675,8 +675,9 @@ globalThis.kormelaufAnalysis = (page) => {
     $('closeAnalysis').addEventListener('click', () => toggleAnalysis(false));
     // F2 opens and closes it, as on the desktop; Escape closes it.
     document.addEventListener('keydown', (e) => {
-        // The handbook over the window keeps its keys to itself.
-        if ($('handbook').open) {
+        // The handbook and the share dialog over the window keep their keys
+        // to themselves.
+        if ($('handbook').open || $('share').open) {
             return;
         }
         if (e.key === 'F2') {

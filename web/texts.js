@@ -80,6 +80,7 @@
                 'per E-Mail, Chat oder USB-Stick weitergegeben, öffnet sie so, auch ohne Link.',
         ),
         QT_TRANSLATE_NOOP('Page', 'Vorbereitete Kopie speichern'),
+        QT_TRANSLATE_NOOP('Page', 'Vorführung (F3)'),
         QT_TRANSLATE_NOOP('Page', 'Handbuch'),
         QT_TRANSLATE_NOOP('Page', 'Inhalt'),
         QT_TRANSLATE_NOOP('Page', 'Zurück zum Fenster'),

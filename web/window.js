@@ -175,6 +175,9 @@
         let view = null;
         let ensemble = null;
         let share = null;
+        // The run the analysis reads: the window's, or the presentation
+        // view's while it is analysed from there ({ seed, fleas }).
+        let viewRun = null;
 
         // ---- The pace -------------------------------------------------------
 
@@ -580,7 +583,7 @@
             language,
             qsTranslate,
             fill,
-            run: () => ({ seed, fleas }),
+            run: () => viewRun ?? { seed, fleas },
             showError,
             layOut,
             onOpen: () => ensemble.offerRun({ seed, fleas }),
@@ -598,6 +601,31 @@
             fill,
             view,
         });
+
+        const present = globalThis.kormelaufPresent({
+            $,
+            text,
+            call,
+            json,
+            core,
+            style,
+            language,
+            languages,
+            qsTranslate,
+            fill,
+            params,
+            analyse(run) {
+                viewRun = run;
+                call('kl_analyse', run ? 1 : 0);
+                if (run && !view.isOpen()) {
+                    view.toggle(true);
+                }
+                view.show();
+            },
+        });
+
+        // The view's set-up shared as the window's is: its link opens the view.
+        $('presentShareOpen').addEventListener('click', () => share.open(present.setup().query));
 
         call('kl_create');
         window.addEventListener('resize', layOut);
@@ -631,6 +659,7 @@
             },
             startEnsemble: (settings, count) => ensemble.start(settings, count),
             showAnalysis: () => view.show(),
+            present: present.test,
         };
         performance.mark('kormelauf-ready');
         document.documentElement.dataset.ready = 'true';

@@ -5,9 +5,9 @@
 //   analysis_state FLEAS SEED JUMPS
 // replays the run as the window does (the model, each jump added to the run
 // record) and prints one JSON object with the figures each tab shows;
-//   analysis_state figures FLEAS SEED JUMPS COLUMNS
-// prints, for the same run, every tab's figures by the names the page's
-// binding hands them over (kl_history, kl_distribution, kl_entropy,
+//   analysis_state figures FLEAS SEED JUMPS COLUMNS [START]
+// prints, for the same run (from START fleas on the left, 0 unless given), every tab's figures by
+// the names the page's binding hands them over (kl_history, kl_distribution, kl_entropy,
 // kl_returns), its plots of COLUMNS columns ending at the run's last jump;
 //   analysis_state ensemble FLEAS JUMPS RUNS SEED COLUMNS
 // those of the Ensemble tab (kl_ensemble) for the ensemble the desktop
@@ -138,6 +138,7 @@ void Chi(Writer& w, const char* name, const ChiSquare& chi) {
 // Every tab's figures of a run, as the page's binding names them.
 void Figures(const RunRecord& record, int columns) {
     const int n = record.Fleas();
+    const int start = record.Start();
     const std::uint64_t jumps = record.Jumps();
     const auto t = static_cast<double>(jumps);
     // The page's plots end at the run's last jump, and there once more.
@@ -150,7 +151,7 @@ void Figures(const RunRecord& record, int columns) {
     Head(w, record);
     Envelopes(w, "run", ShareEnvelope(record, spans));
     w.Open("theory", '[');
-    for (const ShareTheoryColumn& c : ShareTheoryEnvelope(n, spans)) {
+    for (const ShareTheoryColumn& c : ShareTheoryEnvelope(n, spans, start)) {
         w.Open(nullptr, '{');
         w.Whole("from", Signed(c.from));
         w.Number("meanLow", c.meanLow);
@@ -160,8 +161,8 @@ void Figures(const RunRecord& record, int columns) {
         w.Close('}');
     }
     w.Close(']');
-    w.Number("expected", ExpectedLeft(n, t));
-    w.Number("sd", std::sqrt(VarianceLeft(n, t)));
+    w.Number("expected", ExpectedLeft(n, t, start));
+    w.Number("sd", std::sqrt(VarianceLeft(n, t, start)));
     w.Close('}');
 
     w.Open("distribution", '{');
@@ -180,7 +181,7 @@ void Figures(const RunRecord& record, int columns) {
 
     w.Open("entropy", '{');
     Head(w, record);
-    ExpectedEntropyCurve expected(n);
+    ExpectedEntropyCurve expected(n, start);
     const std::vector<double> entropy = EntropyTable(n);
     w.Number("maximum", MaxEntropy(n));
     Envelopes(w, "run", EntropyEnvelope(record, spans, entropy));
@@ -214,7 +215,7 @@ void Figures(const RunRecord& record, int columns) {
     }
     w.Close(']');
     w.Number("relaxation", RelaxationTime(n));
-    w.Number("firstEvenExpected", ExpectedFirstEvenTime(n));
+    w.Number("firstEvenExpected", ExpectedFirstEvenTime(n, start));
     w.Whole("firstEven", static_cast<long long>(record.FirstVisit(n / 2)));
     w.Open("plotted", '[');
     for (const ReturnPoint& p : ReturnPlotOf(record).points) {
@@ -273,10 +274,10 @@ void EnsembleFigures(const EnsembleSettings& settings, int columns) {
     w.Close('}');
 }
 
-RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps) {
-    Modell.StartRun(fleas, seed);
+RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps, int start = 0) {
+    Modell.StartRunFrom(fleas, start, seed);
     RunRecord record;
-    record.Begin(fleas, seed);
+    record.Begin(fleas, seed, start);
     for (std::uint64_t i = 0; i < jumps; ++i) {
         record.Add(Modell.Jump().left);
     }
@@ -290,13 +291,14 @@ std::uint64_t Arg(const char* text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 6 && std::strcmp(argv[1], "figures") == 0) {
+    if ((argc == 6 || argc == 7) && std::strcmp(argv[1], "figures") == 0) {
         const auto fleas = static_cast<std::int32_t>(Arg(argv[2]));
-        if (fleas < 2 || fleas > MaxFleas) {
-            std::fputs("analysis_state: 2..1000 fleas\n", stderr);
+        const auto start = static_cast<int>(argc == 7 ? Arg(argv[6]) : 0);
+        if (fleas < 2 || fleas > MaxFleas || start > fleas) {
+            std::fputs("analysis_state: 2..1000 fleas, 0..FLEAS on the left\n", stderr);
             return 2;
         }
-        Figures(Replay(fleas, static_cast<std::uint32_t>(Arg(argv[3])), Arg(argv[4])),
+        Figures(Replay(fleas, static_cast<std::uint32_t>(Arg(argv[3])), Arg(argv[4]), start),
                 static_cast<int>(Arg(argv[5])));
         std::puts("");
         return 0;

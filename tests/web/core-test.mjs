@@ -234,3 +234,49 @@ test("a link's set-up and the desktop's command line come from the core's one ta
     assert.equal(number('kl_position_for', limits.defaultPace), number('kl_position_for', 2));
     assert.equal(number('kl_position_for', number('kl_pace_at', 437)), 437);
 });
+
+test("the view's run: the flea it names is the one that changed dog, the window's run untouched", () => {
+    startRun(20, 0);
+    jumps(30);
+    const windowFleas = leftFleas(20);
+    const viewFleas = (fleas) => Array.from({ length: fleas }, (_, i) => number('kl_view_on_left', i + 1));
+    for (const [fleas, start, seed] of [
+        [20, 0, 0],
+        [20, 20, 0],
+        [7, 3, 4294967295],
+        [1000, 500, 12],
+    ]) {
+        const where = `${fleas} fleas from ${start}, seed ${seed}`;
+        assert.equal(number('kl_view_start', fleas, start, seed), seed, where);
+        let before = viewFleas(fleas);
+        assert.deepEqual(
+            before.map((left, i) => (i < start ? 1 : 0)),
+            before,
+            `${where}: fleas 1..L0 on the left`,
+        );
+        assert.deepEqual(JSON.parse(text('kl_view_jumps', 0)), { left: start, jumps: 0, flea: 0 }, where);
+        for (let t = 1; t <= 25; ++t) {
+            const shown = JSON.parse(text('kl_view_jumps', 1));
+            const after = viewFleas(fleas);
+            const moved = after.flatMap((left, i) => (left !== before[i] ? [i + 1] : []));
+            assert.deepEqual(moved, [shown.flea], `${where}, jump ${t}`);
+            assert.equal(
+                shown.left,
+                after.reduce((a, b) => a + b),
+                `${where}, jump ${t}`,
+            );
+            assert.equal(shown.jumps, t, where);
+            before = after;
+        }
+        // Several jumps at once name the last one's flea.
+        const many = JSON.parse(text('kl_view_jumps', 40));
+        assert.equal(many.jumps, 65, where);
+        assert.ok(many.flea >= 1 && many.flea <= fleas, where);
+    }
+    // Out of range: nothing started, the last run kept.
+    assert.equal(number('kl_view_start', 1, 0, 5), -1);
+    assert.equal(number('kl_view_start', 20, 21, 5), -1);
+    assert.equal(JSON.parse(text('kl_view_jumps', 0)).jumps, 65);
+    // The window's fleas where its run left them, from seed 0 with 20 fleas.
+    assert.deepEqual(leftFleas(20), windowFleas);
+});

@@ -55,6 +55,41 @@ test("every tab's figures of a run are the desktop build's", () => {
     }
 });
 
+test("the presentation view's run, analysed, has the desktop's figures from its start", () => {
+    core._kl_create();
+    text('kl_start', 20, 7);
+    text('kl_jumps', 500);
+    const windowFigures = figures('kl_history', Columns);
+    for (const [fleas, start, seed, jumps] of [
+        [20, 20, 7, 2000],
+        [20, 0, 7, 2000],
+        [2, 1, 3, 100],
+        [1000, 700, 9, 30000],
+        [30, 12, 5, 0],
+    ]) {
+        const where = `${fleas} fleas from ${start}, seed ${seed}, ${jumps} jumps`;
+        assert.equal(core._kl_view_start(fleas, start, seed), seed, where);
+        if (jumps > 0) {
+            const last = figures('kl_view_jumps', jumps);
+            assert.equal(last.jumps, jumps, where);
+        }
+        core._kl_analyse(1);
+        const page = {
+            history: figures('kl_history', Columns),
+            distribution: figures('kl_distribution'),
+            entropy: figures('kl_entropy', Columns),
+            returns: figures('kl_returns'),
+        };
+        assertSame(page, desktop('figures', fleas, seed, jumps, Columns, start), where);
+        // The theory starts where the run does.
+        const first = page.history.theory[0];
+        const share = (100 * start) / fleas;
+        assert.ok(Math.min(Math.abs(first.meanLow - share), Math.abs(first.meanHigh - share)) < 1e-9, where);
+        core._kl_analyse(0);
+        assertSame(figures('kl_history', Columns), windowFigures, `${where}: the window's run`);
+    }
+});
+
 test("the Ensemble tab's figures from the page's shards are the desktop's", () => {
     for (const [fleas, jumps, runs, seed, shards] of [
         [20, 2000, 50, 7, 3],
@@ -80,6 +115,20 @@ test("the page takes its colours and ranges from the core, the desktop's", () =>
     const style = figures('kl_style');
     assert.deepEqual(style, {
         colours: { run: '#0000ff', right: '#ff0000', theory: '#202020', band: '#d5d5d5' },
+        // The presentation view's, presentation/PresentationColours.h's.
+        present: {
+            background: '#ffffff',
+            text: '#1a1a1a',
+            left: '#1f4fa3',
+            right: '#b02418',
+            mean: '#555555',
+            band: '#dce3ee',
+            axis: '#595959',
+            jumped: '#000000',
+            leftTint: '#eef2fa',
+            rightTint: '#fbeeec',
+            onDot: '#ffffff',
+        },
         limits: {
             fewestFleas: 2,
             mostFleas: 1000,
@@ -88,6 +137,14 @@ test("the page takes its colours and ranges from the core, the desktop's", () =>
             fewestJumps: 1,
             mostJumps: 1000000,
             mostSeed: 4294967295,
+            slowestTempo: 1,
+            fastestTempo: 50,
+            slowestPace: 0.5,
+            fastestPace: 1000,
+            defaultPace: 2,
+            animatedPace: 5,
+            paceSteps: 1000,
+            paceKeyStep: 91,
         },
     });
 });

@@ -63,3 +63,16 @@ test('no text of the window or of the analysis escapes the catalogue', async () 
     await assertAllFromTheCatalogue(page, 'ensemble done');
     await page.context().close();
 });
+
+test('no text of the presentation view escapes the catalogue', async () => {
+    const page = await openPage(browser, `${pageUrl}?lang=en&view=present&fleas=30&seed=7&start=40`, {
+        locale: 'en-GB',
+        viewport: { width: 1024, height: 768 },
+    });
+    // The link's note on the start too.
+    await assertAllFromTheCatalogue(page, 'presentation view');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('ArrowRight');
+    await assertAllFromTheCatalogue(page, 'presentation view, paused');
+    await page.context().close();
+});
