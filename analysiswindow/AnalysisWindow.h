@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class DistributionTab;
@@ -70,6 +71,9 @@ public:
     ReturnTab* returnTab() const { return returns_; }
     EnsembleTab* ensembleTab() const { return ensemble_; }
     QTabWidget* tabs() const { return tabs_; }
+    // Brings the tab of that name in a link to the front (SetupTabs:
+    // "history" ... "ensemble"); false for a name not among them.
+    bool showTab(std::string_view name);
 
 signals:
     void runCsvSaved(const QString& path);
@@ -85,6 +89,7 @@ private:
     struct State {
         bool started = false;
         int fleas = 0;
+        int start = 0;
         std::uint32_t seed = 0;
         std::uint64_t jumps = 0;
         std::uint64_t run = 0;
