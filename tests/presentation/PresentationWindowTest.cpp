@@ -4,9 +4,11 @@
 #include "presentation/JumpClock.h"
 #include "presentation/PresentationColours.h"
 #include "presentation/PresentationRun.h"
+#include "presentation/ShareDialog.h"
 #include "presentation/ShareTrace.h"
 
 #include "analysis/RunRecord.h"
+#include "app/CommandLine.h"
 #include "controls/SpinEdit.h"
 #include "window/Borvendel.h"
 
@@ -15,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,8 +367,8 @@ TEST_F(PresentationFixture, FitsALandscapeProjectorAndAnUprightPhone) {
 // Every control has a name for a screen reader and a tooltip naming its
 // key; Tab goes through them in the order they stand.
 TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
-    const char* order[] = {"NeuerLauf", "Pause",      "Schritt",   "Tempo",
-                           "Flohzahl",  "Startlinks", "Startwert", "Nummern"};
+    const char* order[] = {"NeuerLauf",  "Pause",     "Schritt", "Tempo", "Flohzahl",
+                           "Startlinks", "Startwert", "Nummern", "Teilen"};
     for (const char* name : order) {
         QWidget* w = Child(name);
         EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
@@ -377,7 +380,8 @@ TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
     for (const auto& [name, key] : {std::pair{"NeuerLauf", "N"},
                                     {"Pause", "Leertaste"},
                                     {"Schritt", "rechts"},
-                                    {"Tempo", "+"}}) {
+                                    {"Tempo", "+"},
+                                    {"Teilen", "F2"}}) {
         EXPECT_TRUE(Child(name)->toolTip().contains(QLatin1String(key))) << name;
     }
     Child(order[0])->setFocus();
@@ -394,6 +398,63 @@ TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
         EXPECT_EQ(next->objectName(), QLatin1String(order[i])) << "after " << order[i - 1];
     }
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Kormelauf – Vorführung"));
+}
+
+// "Teilen…": the current run's set-up as the page's link and the desktop's
+// command line, each copied by its button (by mouse or by keyboard), and
+// the command line read back gives the same set-up, which a fresh view takes.
+TEST_F(PresentationFixture, SharesItsSetUpAsALinkAndACommandLine) {
+    NewRun(100, 30, QStringLiteral("12345"));
+    Child<QSlider>("Tempo")->setValue(PaceSteps);
+    QTest::mouseClick(Child<QPushButton>("Teilen"), Qt::LeftButton);
+    ShareDialog* dialog = view->shareDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->link()->text(), QStringLiteral("kormelauf.html?view=present&fleas=100&"
+                                                     "start=30&seed=12345&speed=1000&lang=de"));
+    const QString command = dialog->command()->text();
+    EXPECT_EQ(command, QStringLiteral("kormelauf --present --fleas 100 --start 30 --seed 12345 "
+                                      "--speed 1000 --lang de"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dialog->link(), dialog->command(),
+                                         dialog->copyLinkButton(), dialog->copyCommandButton()}) {
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialog->link()->isReadOnly());
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(dialog->copyLinkButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), dialog->link()->text());
+    EXPECT_EQ(dialog->status(), QStringLiteral("Link kopiert."));
+    dialog->copyCommandButton()->setFocus();
+    QTest::keyClick(dialog->copyCommandButton(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::clipboard()->text(), command);
+    EXPECT_EQ(dialog->status(), QStringLiteral("Befehlszeile kopiert."));
+
+    const CommandLine read = ParseCommandLine(command.split(QLatin1Char(' ')));
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_TRUE(read.setup == view->setup());
+    PresentationWindow other;
+    other.applySetup(read.setup);
+    EXPECT_TRUE(other.setup() == view->setup());
+    EXPECT_EQ(other.model().Floh, view->model().Floh); // the same run, from the same start
+    EXPECT_EQ(other.pace(), view->pace());
+
+    // A seed left empty: the set-up carries the seed the run drew, and the
+    // slow pace as four digits, so that the link repeats this very run.
+    NewRun(20, 0, QString());
+    Child<QSlider>("Tempo")->setValue(PositionFor(DefaultPace) + 1);
+    view->share();
+    ASSERT_NE(view->shareDialog(), nullptr);
+    const LessonSetup now = view->setup();
+    EXPECT_EQ(now.seed, view->record().Seed());
+    EXPECT_EQ(
+        view->shareDialog()->link()->text(),
+        QStringLiteral("kormelauf.html?view=present&fleas=20&start=0&seed=%1&speed=%2&lang=de")
+            .arg(view->record().Seed())
+            .arg(QString::number(PaceAt(PositionFor(DefaultPace) + 1), 'g', 4)));
+    EXPECT_EQ(PositionFor(*now.speed), PositionFor(DefaultPace) + 1);
 }
 
 // The numbers are drawn on request, and checkbox and view agree.
