@@ -478,6 +478,49 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The dogs drawn frame by frame, each frame only where advance() says it
+// changed, are the dogs drawn at once: no dot, ring or count left stale.
+// At full pace (16 jumps a frame) a frame repaints a part of the dogs.
+TEST(DogsViewFrames, DrawnWhereTheyChangedAreTheDogsDrawnAtOnce) {
+    for (const int fleas : {20, 100, 1000}) {
+        SCOPED_TRACE(fleas);
+        FlohModell model{};
+        StartPresentationRun(model, fleas, fleas / 3, 5u);
+        DogsView dogs(model);
+        dogs.resize(1200, 500);
+        dogs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dogs));
+        dogs.showJump(-1, 0);
+        dogs.advance();
+        QImage framed(dogs.size(), QImage::Format_RGB32);
+        dogs.render(&framed);
+        double most = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            int flea = -1;
+            for (int j = 0; j < 16; ++j) {
+                const FlohModell before = model;
+                model.Jump();
+                for (int i = 0; i < fleas; ++i) {
+                    const auto at = static_cast<std::size_t>(i);
+                    flea = before.Floh[at] != model.Floh[at] ? i : flea;
+                }
+            }
+            dogs.showJump(flea, 0);
+            const QRegion changed = dogs.advance();
+            double area = 0;
+            for (const QRect& r : changed) {
+                area += static_cast<double>(r.width()) * r.height();
+            }
+            most = std::max(most, area / (dogs.width() * dogs.height()));
+            dogs.render(&framed, changed.boundingRect().topLeft(), changed);
+        }
+        QImage whole(dogs.size(), QImage::Format_RGB32);
+        dogs.render(&whole);
+        EXPECT_TRUE(framed == whole);
+        EXPECT_LT(most, fleas > DogsView::MaxDots ? 0.2 : 0.6);
+    }
+}
+
 TEST(PresentationColours, HoldTheirContrastOnAWashedOutScreen) {
     namespace C = PresentationColours;
     for (const QColor& text : {C::Text, C::Left, C::Right, C::Mean}) {
