@@ -97,8 +97,7 @@ QString ReadLessonSetting(LessonSetup& setup, const QString& name, const QString
     if (ReadSetting(setup, name.toStdString(), value.toStdString())) {
         return {};
     }
-    const QString& option = name;
-    if (option == QLatin1String("lang")) {
+    if (name == QLatin1String("lang")) {
         QStringList codes;
         for (const LanguageEntry& language : Languages) {
             codes << QString::fromLatin1(language.code);
@@ -106,7 +105,7 @@ QString ReadLessonSetting(LessonSetup& setup, const QString& name, const QString
         return QCoreApplication::translate("CommandLine", "--lang: „%1“ ist keine der Sprachen %2")
             .arg(value, codes.join(QStringLiteral(", ")));
     }
-    if (option == QLatin1String("tab")) {
+    if (name == QLatin1String("tab")) {
         QStringList tabs;
         for (const std::string_view tab : SetupTabs) {
             tabs << QString::fromLatin1(tab.data(), static_cast<qsizetype>(tab.size()));
@@ -114,13 +113,13 @@ QString ReadLessonSetting(LessonSetup& setup, const QString& name, const QString
         return QCoreApplication::translate("CommandLine", "--tab: „%1“ ist keiner der Reiter %2")
             .arg(value, tabs.join(QStringLiteral(", ")));
     }
-    const SettingRange range = RangeOf(option.toStdString()).value_or(SettingRange{});
-    if (option == QLatin1String("speed")) {
+    const SettingRange range = RangeOf(name.toStdString()).value_or(SettingRange{});
+    if (name == QLatin1String("speed")) {
         return QCoreApplication::translate(
                    "CommandLine", "--speed: „%1“ ist keine Zahl von %2 bis %3 (mit Dezimalpunkt)")
             .arg(value, QString::number(range.low), QString::number(range.high));
     }
-    return RangeMistake(option, value, static_cast<std::uint64_t>(range.low),
+    return RangeMistake(name, value, static_cast<std::uint64_t>(range.low),
                         static_cast<std::uint64_t>(range.high));
 }
 
