@@ -279,14 +279,14 @@ std::vector<HistogramBar> HistogramBars(const std::vector<std::uint64_t>& counts
     return bars;
 }
 
-double TwoStandardErrors(int fleas, double t, std::uint64_t runs) {
-    return 2 * std::sqrt(VarianceLeft(fleas, t) /
+double TwoStandardErrors(int fleas, double t, std::uint64_t runs, int start) {
+    return 2 * std::sqrt(VarianceLeft(fleas, t, start) /
                          static_cast<double>(std::max<std::uint64_t>(runs, 1)));
 }
 
 std::vector<EnsembleColumn> EnsembleMeanEnvelope(const std::vector<double>& mean, int fleas,
                                                  std::uint64_t runs,
-                                                 const std::vector<ColumnSpan>& spans) {
+                                                 const std::vector<ColumnSpan>& spans, int start) {
     std::vector<EnsembleColumn> result;
     result.reserve(spans.size());
     for (const ColumnSpan& span : spans) {
@@ -294,8 +294,8 @@ std::vector<EnsembleColumn> EnsembleMeanEnvelope(const std::vector<double>& mean
         const auto [low, high] =
             std::minmax_element(begin, mean.begin() + static_cast<std::ptrdiff_t>(span.to));
         const auto t = static_cast<double>(span.from);
-        result.push_back(
-            {span.from, *low, *high, ExpectedLeft(fleas, t), TwoStandardErrors(fleas, t, runs)});
+        result.push_back({span.from, *low, *high, ExpectedLeft(fleas, t, start),
+                          TwoStandardErrors(fleas, t, runs, start)});
     }
     return result;
 }

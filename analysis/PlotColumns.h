@@ -143,11 +143,12 @@ struct EnsembleColumn {
 };
 // Two standard errors of the mean of `runs` runs after `t` jumps, from the
 // exact variance of L_t: the width of the band the ensemble's mean should
-// keep to, 2 sqrt(Var L_t / M).
-double TwoStandardErrors(int fleas, double t, std::uint64_t runs);
+// keep to, 2 sqrt(Var L_t / M). The runs start from L_0 = `start`.
+double TwoStandardErrors(int fleas, double t, std::uint64_t runs, int start = 0);
 std::vector<EnsembleColumn> EnsembleMeanEnvelope(const std::vector<double>& mean, int fleas,
                                                  std::uint64_t runs,
-                                                 const std::vector<ColumnSpan>& spans);
+                                                 const std::vector<ColumnSpan>& spans,
+                                                 int start = 0);
 
 // A histogram of counts per split k = 0..N beside a law p(k) over the same
 // splits, as every face draws one (the run's time at each split, an

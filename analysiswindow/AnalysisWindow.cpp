@@ -13,6 +13,7 @@
 #include "controls/ErrorDisplay.h"
 #include "handbook/HandbookWindow.h"
 
+#include "analysis/LessonSetup.h"
 #include "analysis/RunRecord.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -172,10 +174,21 @@ void AnalysisWindow::openHandbook() {
     shown->activateWindow();
 }
 
+bool AnalysisWindow::showTab(std::string_view name) {
+    // SetupTabs names the tabs in the order they are shown.
+    const auto* found = std::find(SetupTabs.begin(), SetupTabs.end(), name);
+    if (found == SetupTabs.end()) {
+        return false;
+    }
+    tabs_->setCurrentIndex(static_cast<int>(found - SetupTabs.begin()));
+    return true;
+}
+
 AnalysisWindow::State AnalysisWindow::read() const {
     State state;
     state.started = record_.Started();
     state.fleas = record_.Fleas();
+    state.start = record_.Start();
     state.seed = record_.Seed();
     state.jumps = record_.Jumps();
     state.run = runs_;
@@ -186,8 +199,8 @@ AnalysisWindow::State AnalysisWindow::read() const {
 bool AnalysisWindow::isNewRun(const State& now) const {
     // Same seed and fleas with more jumps is the same run: a replay of it
     // gives the same counts.
-    return now.started && (!last_.started || now.fleas != last_.fleas || now.seed != last_.seed ||
-                           now.jumps < last_.jumps);
+    return now.started && (!last_.started || now.fleas != last_.fleas || now.start != last_.start ||
+                           now.seed != last_.seed || now.jumps < last_.jumps);
 }
 
 const AnalysisWindow::Page* AnalysisWindow::currentPage() const {
@@ -212,6 +225,7 @@ void AnalysisWindow::frame() {
         ++runs_;
         now.run = runs_;
         ensemble_->setFleas(now.fleas);
+        ensemble_->setStart(now.start);
     }
     last_ = now;
     saveCsv_->setEnabled(now.started && csvThread_ == nullptr);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class DistributionTab;
@@ -72,6 +73,9 @@ public:
     EnsembleTab* ensembleTab() const { return ensemble_; }
     TimeArrowTab* timeArrowTab() const { return timeArrow_; }
     QTabWidget* tabs() const { return tabs_; }
+    // Brings the tab of that name in a link to the front (SetupTabs:
+    // "history" ... "ensemble"); false for a name not among them.
+    bool showTab(std::string_view name);
 
 signals:
     void runCsvSaved(const QString& path);
@@ -87,6 +91,7 @@ private:
     struct State {
         bool started = false;
         int fleas = 0;
+        int start = 0;
         std::uint32_t seed = 0;
         std::uint64_t jumps = 0;
         std::uint64_t run = 0;

@@ -76,11 +76,14 @@ QSpinBox* SpinBox(const char* name, int low, int high, int value, const QString&
 } // namespace
 
 QString EnsembleTab::simulateCommand(const EnsembleSettings& settings) {
-    return QStringLiteral("kormelauf --simulate --fleas %1 --jumps %2 --runs %3 --seed %4")
+    const QString start =
+        settings.start != 0 ? QStringLiteral(" --start %1").arg(settings.start) : QString();
+    return QStringLiteral("kormelauf --simulate --fleas %1%5 --jumps %2 --runs %3 --seed %4")
         .arg(settings.fleas)
         .arg(settings.jumps)
         .arg(settings.runs)
-        .arg(settings.seed);
+        .arg(settings.seed)
+        .arg(start);
 }
 
 void EnsembleTab::saveCsv(const QString& path) {
@@ -235,9 +238,11 @@ EnsembleTab::EnsembleTab(QWidget* parent)
             std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(settings_.jumps)));
         return tr("Nach %1: Mittel der Läufe %2 ± %3, exakt %4")
             .arg(JumpsDative(t), DecimalNumber(result_.mean[t], 3),
+                 DecimalNumber(TwoStandardErrors(settings_.fleas, static_cast<double>(t),
+                                                 settings_.runs, settings_.start),
+                               3),
                  DecimalNumber(
-                     TwoStandardErrors(settings_.fleas, static_cast<double>(t), settings_.runs), 3),
-                 DecimalNumber(ExpectedLeft(settings_.fleas, static_cast<double>(t)), 3));
+                     ExpectedLeft(settings_.fleas, static_cast<double>(t), settings_.start), 3));
     };
     SetPointTips(ensembleMean_, meanTip);
     SetPointTips(expectedMean_, meanTip);
@@ -340,6 +345,7 @@ void EnsembleTab::start(std::uint32_t seed) {
     }
     work_ = std::make_unique<Work>();
     work_->settings.fleas = fleas_->value();
+    work_->settings.start = std::min(start_, fleas_->value());
     work_->settings.runs = static_cast<std::uint32_t>(runs_->value());
     work_->settings.jumps = static_cast<std::uint64_t>(jumps_->value());
     work_->settings.seed = seed;
@@ -435,7 +441,7 @@ void EnsembleTab::finish() {
     progress_->setValue(1000);
     settings_ = work->settings;
     result_ = std::move(work->result);
-    ExactDistribution law(settings_.fleas);
+    ExactDistribution law(settings_.fleas, settings_.start);
     law.Advance(settings_.jumps);
     exactLaw_ = law.P();
     status_->setText(tr("Fertig: %1").arg(finishedText()));
@@ -479,7 +485,7 @@ void EnsembleTab::drawResult() {
     double top = 1;
     const std::vector<ColumnSpan> spans = ColumnSpans(t, columns, t);
     const std::vector<EnsembleColumn> envelope =
-        EnsembleMeanEnvelope(result_.mean, n, settings_.runs, spans);
+        EnsembleMeanEnvelope(result_.mean, n, settings_.runs, spans, settings_.start);
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const EnsembleColumn& column = envelope[i];
         const auto x = static_cast<double>(column.from);
@@ -504,13 +510,14 @@ void EnsembleTab::drawResult() {
                         "Aufteilungen 0 und strebt nie gegen das Binomialgesetz.")
                          .arg(WholeNumber(t), t % 2 == 0 ? tr("gerade") : tr("ungerade")));
     const double z = MeanZScore(result_.mean[static_cast<std::size_t>(t)], runs,
-                                ExpectedLeft(n, static_cast<double>(t)),
-                                VarianceLeft(n, static_cast<double>(t)));
-    zScore_->setText(tr("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
-                        "der Ensembles, die der Theorie folgen).")
-                         .arg(DecimalNumber(result_.mean[static_cast<std::size_t>(t)], 3),
-                              DecimalNumber(ExpectedLeft(n, static_cast<double>(t)), 3),
-                              DecimalNumber(z, 2)));
+                                ExpectedLeft(n, static_cast<double>(t), settings_.start),
+                                VarianceLeft(n, static_cast<double>(t), settings_.start));
+    zScore_->setText(
+        tr("Mittel bei T: %1, exakt %2; z-Wert %3 (|z| < 2 bei etwa 95 % "
+           "der Ensembles, die der Theorie folgen).")
+            .arg(DecimalNumber(result_.mean[static_cast<std::size_t>(t)], 3),
+                 DecimalNumber(ExpectedLeft(n, static_cast<double>(t), settings_.start), 3),
+                 DecimalNumber(z, 2)));
     const ChiSquare chi = PooledChiSquare(result_.finalCounts, exactLaw_, static_cast<int>(t % 2));
     chiSquare_->setText(
         chi.degreesOfFreedom > 0

@@ -37,6 +37,8 @@ public:
     // The fleas the next ensemble starts with (the run's, when one begins),
     // and, until the user picks T, their burn-in as T.
     void setFleas(int fleas);
+    // L_0 of the next ensemble's runs (the run's, when one begins; at most its fleas).
+    void setStart(int start) { start_ = start; }
     // Starts an ensemble with the spin boxes' settings; `seed` picks the
     // generator's stream (by default a fresh one).
     void start();
@@ -88,6 +90,7 @@ private:
     QSpinBox* runs_;
     QSpinBox* jumps_;
     QPushButton* startButton_;
+    int start_ = 0;
     QPushButton* cancelButton_;
     QProgressBar* progress_;
     QLabel* status_;

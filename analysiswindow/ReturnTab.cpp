@@ -247,7 +247,7 @@ void ReturnTab::writeTable() {
         QString name;
         int k;
     } rows[] = {
-        {tr("Start: %1 links").arg(0), 0},
+        {tr("Start: %1 links").arg(r.Start()), r.Start()},
         {(n % 2 == 0 ? tr("Gleichstand: %1 links") : tr("Mitte: %1 links")).arg(even), even},
         {tr("Jetzt: %1 links").arg(r.Current()), r.Current()},
     };

@@ -90,9 +90,11 @@ void RunPlotTab::setRunTips(std::function<QString(std::uint64_t, int, int)> text
 
 bool RunPlotTab::preparePlot(int fleas, std::uint64_t bound, double yHigh) {
     QChart* chart = panel_->chart();
-    const bool moved = fleas != fleas_ || bound != bound_;
+    // The theory is the run's start's: a run from another start is a new plot.
+    const bool moved = fleas != fleas_ || bound != bound_ || record().Start() != start_;
     if (moved) {
         fleas_ = fleas;
+        start_ = record().Start();
         bound_ = bound;
         // A new range lays out every series of the chart: empty, they cost
         // nothing, and the new points are laid out once, for the new axes.

@@ -102,6 +102,7 @@ private:
     QAreaSeries* runBand_ = nullptr;
     int columns_ = 0;
     int fleas_ = 0;
+    int start_ = 0; // L_0 of the plotted theory
     std::uint64_t bound_ = 0;
     double yHigh_ = 0;
     int theoryColumns_ = 0; // the columns the theory was drawn for

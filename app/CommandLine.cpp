@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "common/Language.h"
 #include "controls/SpinEdit.h"
+#include "controls/TrackBar.h"
 #include "window/Borvendel.h"
 
 #include <QCommandLineOption>
@@ -11,6 +13,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -88,6 +91,38 @@ QString RangeMistake(const QString& option, const QString& value, std::uint64_t 
         .arg(option, value, QString::number(min), QString::number(max));
 }
 
+// Reads a setting of a lesson's link by the core's rules (its ranges, its
+// words) into `setup`; the line naming the mistake, or an empty one.
+QString ReadLessonSetting(LessonSetup& setup, const QString& name, const QString& value) {
+    if (ReadSetting(setup, name.toStdString(), value.toStdString())) {
+        return {};
+    }
+    if (name == QLatin1String("lang")) {
+        QStringList codes;
+        for (const LanguageEntry& language : Languages) {
+            codes << QString::fromLatin1(language.code);
+        }
+        return QCoreApplication::translate("CommandLine", "--lang: „%1“ ist keine der Sprachen %2")
+            .arg(value, codes.join(QStringLiteral(", ")));
+    }
+    if (name == QLatin1String("tab")) {
+        QStringList tabs;
+        for (const std::string_view tab : SetupTabs) {
+            tabs << QString::fromLatin1(tab.data(), static_cast<qsizetype>(tab.size()));
+        }
+        return QCoreApplication::translate("CommandLine", "--tab: „%1“ ist keiner der Reiter %2")
+            .arg(value, tabs.join(QStringLiteral(", ")));
+    }
+    const SettingRange range = RangeOf(name.toStdString()).value_or(SettingRange{});
+    if (name == QLatin1String("speed")) {
+        return QCoreApplication::translate(
+                   "CommandLine", "--speed: „%1“ ist keine Zahl von %2 bis %3 (mit Dezimalpunkt)")
+            .arg(value, QString::number(range.low), QString::number(range.high));
+    }
+    return RangeMistake(name, value, static_cast<std::uint64_t>(range.low),
+                        static_cast<std::uint64_t>(range.high));
+}
+
 // The parser's own complaint in the program's voice: the option as it was
 // typed, with its dashes, in the program's quotes.
 QString ParserMistake(const QCommandLineParser& parser, const QStringList& arguments,
@@ -130,7 +165,11 @@ QString ParserMistake(const QCommandLineParser& parser, const QStringList& argum
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+namespace {
+
+// The command line read; `language` the one --lang gives, as soon as it is
+// read, for help and mistakes too.
+CommandLine Parse(const QStringList& arguments, std::string& language) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -178,8 +217,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("start"),
         QCoreApplication::translate(
             "CommandLine",
-            "Mit --simulate oder --theory: Die Flöhe 1 bis L0 beginnen auf dem linken Hund, "
-            "L0 von 0 bis N (0); die exakte Theorie gilt von dort."),
+            "Mit --simulate, --theory oder --present: Die Flöhe 1 bis L0 beginnen auf dem linken "
+            "Hund, L0 von 0 bis N (0); die exakte Theorie gilt von dort."),
         QStringLiteral("L0"));
     const QCommandLineOption runs(
         QStringLiteral("runs"),
@@ -229,13 +268,36 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("present"),
         QCoreApplication::translate("CommandLine",
                                     "Öffnet mit dem Fenster die Vorführung (auch F3 im Fenster)."));
+    const QCommandLineOption tempo(
+        QStringLiteral("tempo"),
+        QCoreApplication::translate("CommandLine",
+                                    "Stellt den Regler „Tempo“ des Fensters auf P, 1 bis 50 (10)."),
+        QStringLiteral("P"));
+    const QCommandLineOption speed(
+        QStringLiteral("speed"),
+        QCoreApplication::translate(
+            "CommandLine", "Sprünge je Sekunde in der Vorführung, V von 0.5 bis 1000 (2)."),
+        QStringLiteral("V"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QCoreApplication::translate(
+            "CommandLine", "Sprache des Programms, de oder en, statt der aus LANG und LANGUAGE."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption tab(
+        QStringLiteral("tab"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns oder "
+            "ensemble; mit --present die des Laufs der Vorführung."),
+        QStringLiteral("NAME"));
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "DATEI"),
         QCoreApplication::translate("CommandLine",
                                     "Mit --merge: ein Teilergebnis von --first-run."),
         QCoreApplication::translate("CommandLine", "[DATEI …]"));
-    const QList<QCommandLineOption> ours{seed,  simulate, fleas,  start, jumps, runs,   firstRun,
-                                         every, comment,  theory, law,   merge, present};
+    const QList<QCommandLineOption> ours{seed,     simulate, fleas,   start,  jumps, runs,
+                                         firstRun, every,    comment, theory, law,   merge,
+                                         present,  tempo,    speed,   lang,   tab};
     for (const auto& option : ours) {
         parser.addOption(option);
     }
@@ -250,6 +312,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     if (!parser.parse(arguments)) {
         return Mistake(ParserMistake(parser, arguments, ours));
+    }
+    if (parser.isSet(lang)) {
+        LessonSetup chosen;
+        if (QString line = ReadLessonSetting(chosen, lang.names().first(), parser.value(lang));
+            !line.isEmpty()) {
+            return Mistake(line);
+        }
+        language = chosen.language;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         CommandLine result;
@@ -277,6 +347,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     CommandLine result;
     result.platform = parser.value(QStringLiteral("platform"));
+    for (const auto& option : {tempo, speed, tab}) {
+        if (!parser.isSet(option)) {
+            continue;
+        }
+        for (const auto& other : {simulate, theory, merge}) {
+            if (parser.isSet(other)) {
+                return Mistake(QCoreApplication::translate(
+                                   "CommandLine", "--%1 gilt nicht mit --%2: es gilt dem Fenster")
+                                   .arg(option.names().first(), other.names().first()));
+            }
+        }
+        if (QString line =
+                ReadLessonSetting(result.setup, option.names().first(), parser.value(option));
+            !line.isEmpty()) {
+            return Mistake(line);
+        }
+    }
     if (parser.isSet(every)) {
         const auto value = WholeNumber(parser.value(every), 1, MaxJumps);
         if (!value) {
@@ -320,6 +407,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             }
         }
         result.present = true;
+        result.setup.view = SetupView::Presentation;
     }
     if (parser.isSet(merge)) {
         for (const auto& option :
@@ -344,23 +432,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Mistake(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“")
                            .arg(parser.positionalArguments().first()));
     }
-    if (parser.isSet(seed)) {
-        const auto value =
-            WholeNumber(parser.value(seed), 0, std::numeric_limits<std::uint32_t>::max());
-        if (!value) {
-            return Mistake(RangeMistake(QStringLiteral("seed"), parser.value(seed), 0,
-                                        std::numeric_limits<std::uint32_t>::max()));
+    for (const auto& option : {seed, fleas}) {
+        if (!parser.isSet(option)) {
+            continue;
         }
-        result.seed = static_cast<std::uint32_t>(*value);
-    }
-    if (parser.isSet(fleas)) {
-        const auto value = WholeNumber(parser.value(fleas), MinFleas, MaxFleasOption);
-        if (!value) {
-            return Mistake(RangeMistake(QStringLiteral("fleas"), parser.value(fleas), MinFleas,
-                                        MaxFleasOption));
+        if (QString line =
+                ReadLessonSetting(result.setup, option.names().first(), parser.value(option));
+            !line.isEmpty()) {
+            return Mistake(line);
         }
-        result.fleas = static_cast<int>(*value);
     }
+    result.seed = result.setup.seed;
+    result.fleas = result.setup.fleas;
     if (parser.isSet(start)) {
         const int fleasGiven = result.fleas.value_or(DefaultFleas);
         const auto value =
@@ -411,9 +494,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             }
         }
         if (parser.isSet(start)) {
-            return Mistake(QCoreApplication::translate(
-                "CommandLine", "--start gilt nur mit --simulate oder --theory: das Fenster "
-                               "beginnt jeden Lauf mit allen Flöhen rechts"));
+            if (!result.present) {
+                return Mistake(QCoreApplication::translate(
+                    "CommandLine", "--start gilt nur mit --simulate, --theory oder --present: das "
+                                   "Fenster beginnt jeden Lauf mit allen Flöhen rechts"));
+            }
+            result.setup.start = result.start;
         }
         return result;
     }
@@ -453,6 +539,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    std::string language;
+    CommandLine result = Parse(arguments, language);
+    result.setup.language = language;
+    return result;
+}
+
 void ApplyToWindow(const CommandLine& options, TForm1& window) {
     window.setReplaySeed(options.seed);
     if (options.fleas) {
@@ -462,5 +557,13 @@ void ApplyToWindow(const CommandLine& options, TForm1& window) {
             throw std::logic_error("Das Fenster hat kein Feld „Flohzahl“.");
         }
         count->setValue(*options.fleas);
+    }
+    if (options.setup.tempo) {
+        // The slider as the user would move it: the window hears its change.
+        auto* const slider = window.findChild<TrackBar*>(QStringLiteral("Tempo"));
+        if (slider == nullptr) {
+            throw std::logic_error("Das Fenster hat keinen Regler „Tempo“.");
+        }
+        slider->setPosition(*options.setup.tempo);
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysis/Ensemble.h" // MaxEnsembleJumps
+#include "analysis/Ensemble.h"    // MaxEnsembleJumps
+#include "analysis/LessonSetup.h" // LessonSetup
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@
 // What `kormelauf` is asked to do by its command line.
 struct CommandLine {
     enum class Action {
-        OpenWindow, // no options, or only --seed, --fleas, --present and Qt's own
+        OpenWindow, // no options, or only a lesson's (--present, --seed, --fleas, ...) and Qt's
         Simulate,   // --simulate: CSV (or with --first-run a shard) on stdout, no window
         Merge,      // --merge SHARD...: the ensemble's CSV from its shards
         Theory,     // --theory: the exact theory as CSV, no run
@@ -42,12 +43,15 @@ struct CommandLine {
 
     QString platform;     // Qt's -platform, when given
     bool present = false; // --present: the presentation view opens with the window
+
+    // What a lesson's link can carry, as given (for OpenWindow; for the
+    // others the language alone): --present, --fleas, --start (with
+    // --present), --seed, --tempo, --speed, --lang and --tab.
+    LessonSetup setup;
 };
 
 // The accepted ranges of the data options.
 inline constexpr int DefaultFleas = 20;
-inline constexpr int MinFleas = 2;
-inline constexpr int MaxFleasOption = 1000;
 inline constexpr std::uint64_t MaxJumps = 10'000'000'000;   // one run, streamed
 inline constexpr std::uint32_t MaxRuns = 1'000'000;         // in one call
 inline constexpr std::uint32_t MaxFirstRun = 4'294'967'294; // the last run, R + M - 1, too
@@ -55,8 +59,9 @@ inline constexpr std::uint32_t MaxFirstRun = 4'294'967'294; // the last run, R +
 class TForm1;
 
 // Hands the window what the command line gives it: the seed of every run
-// (--seed) and the count box's number (--fleas), so that
-// `kormelauf --seed S --fleas N` and Start replay the run of N fleas from S.
+// (--seed), the count box's number (--fleas) and the Tempo slider's
+// position (--tempo), so that `kormelauf --seed S --fleas N` and Start
+// replay the run of N fleas from S.
 void ApplyToWindow(const CommandLine& options, TForm1& window);
 
 // Reads the arguments (the program's name first), Qt's own options such as

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kormelauf: two dogs, their fleas, and the drift from order to the even split.
 #include "analysiswindow/AnalysisLauncher.h"
+#include "analysiswindow/AnalysisWindow.h"
 #include "app/CommandLine.h"
 #include "app/Simulate.h"
 #include "app/Startup.h"
@@ -10,6 +11,7 @@
 #include "window/Borvendel.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cerrno>
@@ -66,15 +68,36 @@ int OpenWindow(int argc, char* argv[], const PlatformChoice& choice, Language la
                          OpenHandbook(handbook, handbookLanguage);
                      }));
     // "Vorführung…" and F3 (or --present) open the presentation view, a
-    // run of its own beside the main window's.
+    // run of its own beside the main window's, with the command line's
+    // set-up; F2 there opens the analysis of the view's run, at its pace.
     std::unique_ptr<PresentationWindow> presentation;
+    std::unique_ptr<AnalysisLauncher> viewAnalysis;
+    const auto openView = [&presentation, &viewAnalysis, &options] {
+        const bool first = !presentation;
+        OpenPresentation(presentation);
+        if (!first) {
+            return;
+        }
+        PresentationWindow* const view = presentation.get();
+        view->applySetup(options.setup);
+        viewAnalysis =
+            std::make_unique<AnalysisLauncher>(view->record(), [view] { return view->pace(); });
+        QObject::connect(view, &PresentationWindow::analysisRequested, view,
+                         ErrorDisplay::Guard([&viewAnalysis] { viewAnalysis->open(); }));
+    };
     form->offerPresentation();
     QObject::connect(form.get(), &TForm1::presentationRequested, form.get(),
-                     ErrorDisplay::Guard([&presentation] { OpenPresentation(presentation); }));
+                     ErrorDisplay::Guard(openView));
     form->placeOnScreen();
     form->show();
     if (options.present) {
-        OpenPresentation(presentation);
+        openView();
+    }
+    // --tab: the analysis at that tab, of the view's run with --present.
+    if (!options.setup.tab.empty()) {
+        AnalysisLauncher& launcher = options.present ? *viewAnalysis : analysis;
+        launcher.open();
+        launcher.window()->showTab(options.setup.tab);
     }
     return app.exec();
 }
@@ -97,6 +120,14 @@ int main(int argc, char* argv[]) {
         Translators translators;
         language = InstallUsersLanguage(core, translators);
         options = ParseCommandLine(QCoreApplication::arguments());
+        // --lang: the program's language instead of the user's, its
+        // messages and help included.
+        if (const auto chosen = LanguageOf(options.setup.language)) {
+            language = *chosen;
+            QLocale::setDefault(QLocale::system()); // the user's numbers, not the first choice's
+            InstallLanguage(core, language, translators);
+            options = ParseCommandLine(QCoreApplication::arguments());
+        }
         switch (options.action) {
         case CommandLine::Action::Exit:
             if (!options.error.isEmpty()) {

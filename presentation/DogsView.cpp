@@ -5,6 +5,7 @@
 #include "presentation/PresentationColours.h"
 #include "simulation/FlohModell.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
@@ -36,16 +37,35 @@ void DogsView::showJump(int index, int animationMs) {
     if (animationMs > 0 && index >= 0 && model_.Anzahl <= MaxDots) {
         since_.start();
         animation_.start(ScreenFrameMs(this));
+        update();
     } else {
+        // The ring moves with the next advance(), with the dots that moved.
         animation_.stop();
     }
-    update();
 }
 
 QRectF DogsView::dogArea(bool left) const {
     const double gap = std::max(8.0, width() * 0.02);
     const double w = (width() - 3 * gap) / 2;
     return {left ? gap : 2 * gap + w, gap / 2, w, height() - gap};
+}
+
+QFont DogsView::countFont() const {
+    QFont font = this->font();
+    // Up to 63 px the glyphs come from Qt's cache; larger, each is filled
+    // as a path every frame.
+    font.setPixelSize(static_cast<int>(
+        std::clamp(dogArea(true).height() * 0.35, 16.0, 63.0 / devicePixelRatioF())));
+    font.setBold(true);
+    return font;
+}
+
+QRect DogsView::countArea(bool left) const {
+    // The count's line across the dog, inside its border.
+    const QRectF area = dogArea(left);
+    const double high = QFontMetricsF(countFont()).height() + 4;
+    return QRectF(area.left() + 4, area.center().y() - high / 2, area.width() - 8, high)
+        .toAlignedRect();
 }
 
 void DogsView::grid(int& columns, int& rows) const {
@@ -109,14 +129,15 @@ void DogsView::prepare() {
     }
 }
 
-void DogsView::advance() {
+QRegion DogsView::advance() {
     const int n = model_.Anzahl;
-    if (animation_.isActive() || n > MaxDots || shown_.size() != static_cast<std::size_t>(n) ||
-        !isVisible()) {
-        update(); // the counts' texts, a flea on its way, a new run
+    QRegion changed;
+    if (animation_.isActive() || shown_.size() != static_cast<std::size_t>(n) || !isVisible()) {
+        changed = rect(); // a flea on its way, a new run
+    } else if (n > MaxDots) {
+        changed = QRegion(countArea(true)) + countArea(false); // the counts' texts
     } else {
         // The dots that changed dog, at both their places.
-        QRegion changed;
         const double r = dotRadius() * 1.3 + 3;
         for (int i = 0; i < n; ++i) {
             // The ring, too, moves from the flea before to this one.
@@ -128,37 +149,34 @@ void DogsView::advance() {
                 }
             }
         }
-        update(changed);
     }
+    update(changed);
     shown_.assign(model_.Floh.begin(), model_.Floh.begin() + n);
     shownJumped_ = jumped_;
+    return changed;
 }
 
 void DogsView::paintEvent(QPaintEvent* event) {
     prepare();
     QPainter p(this);
-    // Only what is asked for: a frame asks for the dots that moved.
+    // Only what is asked for: a frame asks for the dots that moved, small
+    // squares all over the dogs, whose bounding box would be all of them.
     const qreal ratio = devicePixelRatioF();
-    const QRect asked = event->rect();
-    p.drawPixmap(asked, background_,
-                 QRectF(QPointF(asked.topLeft()) * ratio, QSizeF(asked.size()) * ratio));
+    for (const QRect& asked : event->region()) {
+        p.drawPixmap(asked, background_,
+                     QRectF(QPointF(asked.topLeft()) * ratio, QSizeF(asked.size()) * ratio));
+    }
     const int n = model_.Anzahl;
     if (n == 0) {
         return;
     }
     if (n > MaxDots) {
         const int left = model_.LeftCount();
-        QFont font = p.font();
-        // Up to 63 px the glyphs come from Qt's cache; larger, each is filled
-        // as a path every frame.
-        font.setPixelSize(static_cast<int>(
-            std::clamp(dogArea(true).height() * 0.35, 16.0, 63.0 / devicePixelRatioF())));
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(countFont());
         p.setPen(Colours::Left);
-        p.drawText(dogArea(true), Qt::AlignCenter, QString::number(left));
+        p.drawText(countArea(true), Qt::AlignCenter, QString::number(left));
         p.setPen(Colours::Right);
-        p.drawText(dogArea(false), Qt::AlignCenter, QString::number(n - left));
+        p.drawText(countArea(false), Qt::AlignCenter, QString::number(n - left));
         return;
     }
     const double r = dotRadius();

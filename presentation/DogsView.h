@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPointF>
+#include <QRegion>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
@@ -33,8 +34,10 @@ public:
     // `animationMs` > 0 its dot travels from the other dog for that long.
     void showJump(int index, int animationMs);
     int jumped() const { return jumped_; }
-    // The model has moved on: repaints what changed since the last call.
-    void advance();
+    // The model has moved on: repaints what changed since the last call,
+    // and returns that part: the dots that changed dog (or, past MaxDots,
+    // the counts), the whole view for a new run or a flea on its way.
+    QRegion advance();
     bool isAnimating() const { return animation_.isActive(); }
 
     // Where flea `index` sits on the left (or right) dog, in widget pixels,
@@ -42,6 +45,9 @@ public:
     QPointF dotCentre(int index, bool left) const;
     double dotRadius() const;
     QRectF dogArea(bool left) const;
+    // Past MaxDots: the font of a dog's count, and where it is written.
+    QFont countFont() const;
+    QRect countArea(bool left) const;
 
     QSize minimumSizeHint() const override { return {200, 120}; }
 

@@ -10,10 +10,12 @@
 #include "presentation/PresentationColours.h"
 #include "presentation/PresentationRun.h"
 #include "presentation/ReadoutRow.h"
+#include "presentation/ShareDialog.h"
 #include "presentation/ShareTrace.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -95,6 +97,8 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     pause_->setObjectName(QStringLiteral("Pause"));
     step_ = new QPushButton;
     step_->setObjectName(QStringLiteral("Schritt"));
+    share_ = new QPushButton;
+    share_->setObjectName(QStringLiteral("Teilen"));
     speedLabel_ = new QLabel;
     speed_ = new QSlider(Qt::Horizontal);
     speed_->setObjectName(QStringLiteral("Tempo"));
@@ -131,10 +135,10 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     legend_->setWordWrap(true);
 
     for (QWidget* control : std::initializer_list<QWidget*>{newRun_, pause_, step_, speed_, fleas_,
-                                                            start_, seed_, numbers_}) {
+                                                            start_, seed_, numbers_, share_}) {
         control->setMinimumSize(TouchSize, TouchSize);
     }
-    for (QPushButton* button : {newRun_, pause_, step_}) {
+    for (QPushButton* button : {newRun_, pause_, step_, share_}) {
         ClickOnReturn(button);
     }
 
@@ -147,6 +151,8 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     buttons->addWidget(newRun_);
     buttons->addWidget(pause_);
     buttons->addWidget(step_);
+    buttons->addStretch();
+    buttons->addWidget(share_);
     settings_ = new QGridLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(readouts_);
@@ -175,11 +181,13 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setTabOrder(start_, seed_);
     setTabOrder(seed_, numbers_);
     setTabOrder(numbers_, backwards_);
+    setTabOrder(backwards_, share_);
 
     connect(newRun_, &QPushButton::clicked, this, &PresentationWindow::newRun);
     connect(pause_, &QPushButton::clicked, this, &PresentationWindow::togglePause);
     connect(step_, &QPushButton::clicked, this, &PresentationWindow::step);
     connect(backwards_, &QCheckBox::toggled, this, &PresentationWindow::setBackwards);
+    connect(share_, &QPushButton::clicked, this, &PresentationWindow::share);
     connect(speed_, &QSlider::valueChanged, this, &PresentationWindow::paceChanged);
     connect(fleas_, &QSpinBox::valueChanged, this, [this](int n) { start_->setMaximum(n); });
     connect(numbers_, &QCheckBox::toggled, dogs_, &DogsView::setNumbered);
@@ -199,6 +207,7 @@ PresentationWindow::PresentationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     key(Qt::Key_N, &PresentationWindow::newRun);
     key(Qt::Key_F11, &PresentationWindow::toggleFullScreen);
     key(Qt::Key_B, [this] { setBackwards(!backwards_->isChecked()); });
+    key(Qt::Key_F2, &PresentationWindow::analysisRequested);
 
     retranslate();
     arrange();
@@ -342,6 +351,46 @@ void PresentationWindow::paceChanged() {
     retranslate();
 }
 
+LessonSetup PresentationWindow::setup() const {
+    LessonSetup setup;
+    setup.view = SetupView::Presentation;
+    setup.fleas = record_.Fleas();
+    setup.start = record_.Start();
+    setup.seed = record_.Seed();
+    // The pace as the link writes it, so that the set-up read back is this one.
+    setup.speed = QString::number(PaceAt(speed_->value()), 'g', 4).toDouble();
+    // The catalogue's own language, as the analysis window reads it.
+    setup.language = QCoreApplication::translate(
+                         "AnalysisTexts", "de",
+                         "The language of the texts: the ISO 639 code of the catalogue's language")
+                         .toStdString();
+    return setup;
+}
+
+void PresentationWindow::applySetup(const LessonSetup& setup) {
+    if (setup.fleas) {
+        fleas_->setValue(*setup.fleas);
+    }
+    if (setup.start) {
+        start_->setValue(*setup.start); // within the fleas
+    }
+    if (setup.seed) {
+        seed_->setText(QString::number(*setup.seed));
+    }
+    if (setup.speed) {
+        speed_->setValue(PositionFor(*setup.speed));
+    }
+    newRun();
+}
+
+void PresentationWindow::share() {
+    delete shareDialog_;
+    shareDialog_ = new ShareDialog(setup(), this);
+    shareDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(shareDialog_, &QObject::destroyed, this, [this] { shareDialog_ = nullptr; });
+    shareDialog_->open();
+}
+
 int PresentationWindow::readoutPixelSize() const {
     return leftCount_->font().pixelSize();
 }
@@ -407,6 +456,9 @@ void PresentationWindow::retranslate() {
     pause_->setToolTip(tr("Hält den Lauf an oder lässt ihn weiterlaufen (Leertaste)"));
     step_->setText(tr("Schritt"));
     step_->setToolTip(tr("Genau ein Sprung; ein laufender Lauf hält dafür an (Pfeil nach rechts)"));
+    share_->setText(tr("Teilen…"));
+    share_->setToolTip(tr("Dieser Aufbau als Link für die Seite und als Befehlszeile, zum "
+                          "Kopieren; F2 öffnet die Analyse dieses Laufs"));
     const double pace = PaceAt(speed_->value());
     speedLabel_->setText(tr("Tempo: %1/s").arg(QLocale().toString(pace, 'f', pace < 10 ? 1 : 0)));
     speed_->setToolTip(tr("Sprünge je Sekunde, von 0,5 bis 1000 (Tasten + und −)"));
@@ -424,11 +476,12 @@ void PresentationWindow::retranslate() {
     numbers_->setText(tr("Flöhe nummerieren"));
     numbers_->setToolTip(tr("Zeigt die Nummer jedes Flohs (bis 100 Flöhe)"));
     legend_->setText(tr("Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · "
-                        "N neuer Lauf · F11 Vollbild"));
+                        "N neuer Lauf · F11 Vollbild · F2 Analyse"));
     // The names a screen reader gives.
     newRun_->setAccessibleName(newRun_->text());
     pause_->setAccessibleName(pause_->text());
     step_->setAccessibleName(step_->text());
+    share_->setAccessibleName(tr("Aufbau teilen"));
     speed_->setAccessibleName(tr("Tempo"));
     fleas_->setAccessibleName(tr("Anzahl der Flöhe"));
     start_->setAccessibleName(tr("Flöhe am Start links"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/LessonSetup.h"
 #include "analysis/RunRecord.h"
 #include "simulation/FlohModell.h"
 
@@ -22,6 +23,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class ReadoutRow;
+class ShareDialog;
 class ShareTrace;
 
 // The presentation view, the lesson's face of the core beside the main
@@ -31,7 +33,8 @@ class ShareTrace;
 // seed S, N fleas and L_0 = 0 is the main window's run from S.
 //
 // Keys (shown in the tooltips and the legend): Space pause/resume, Right
-// one jump, + and - the speed, N a new run, F11 full screen.
+// one jump, + and - the speed, N a new run, F11 full screen, F2 the
+// analysis of the view's run.
 class PresentationWindow : public QWidget {
     Q_OBJECT
 
@@ -65,6 +68,20 @@ public:
     // The readouts' font size in pixels, set from the view's size.
     int readoutPixelSize() const;
 
+    // The current run's set-up as a lesson's link carries it: its fleas,
+    // start and seed, the pace (to four digits), the language of the texts.
+    LessonSetup setup() const;
+    // Takes the fleas, start, seed and speed that `setup` gives into the
+    // settings and begins a new run with them.
+    void applySetup(const LessonSetup& setup);
+    // "Teilen…": the set-up as a link and a command line, in a small dialog.
+    void share();
+    ShareDialog* shareDialog() const { return shareDialog_; }
+
+signals:
+    // F2: the analysis window for the view's run, record().
+    void analysisRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -91,6 +108,8 @@ private:
     QPushButton* pause_ = nullptr;
     QPushButton* step_ = nullptr;
     QCheckBox* backwards_ = nullptr;
+    QPushButton* share_ = nullptr;
+    ShareDialog* shareDialog_ = nullptr;
     QLabel* speedLabel_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* fleasLabel_ = nullptr;

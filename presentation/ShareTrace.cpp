@@ -64,13 +64,18 @@ QRect ShareTrace::refreshColumns() {
     }
     bool whole = false;
     const std::uint64_t jumps = record_->Jumps();
-    // The frame is measured once a paint: the caption's lines take a layout.
-    area_ = plotArea();
+    // The frame is measured anew only for a new size, font or caption: the
+    // caption's lines take a layout.
+    const QRect was = area_;
+    if (!measured_) {
+        area_ = plotArea();
+        measured_ = true;
+    }
     const int columns = area_.width();
     const std::uint64_t bound = PlotBound(jumps);
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (columns != columns_ || bound != bound_ || layer_.size() != pixels ||
+    if (columns != columns_ || bound != bound_ || area_ != was || layer_.size() != pixels ||
         layer_.devicePixelRatio() != ratio) {
         columns_ = columns;
         bound_ = bound;
@@ -120,7 +125,7 @@ double ShareTrace::yAt(double share) const {
 void ShareTrace::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (layer_.isNull() || layer_.size() != size() * ratio || layer_.devicePixelRatio() != ratio ||
-        area_ != plotArea()) {
+        !measured_) {
         refreshColumns();
     }
     QPainter p(this);
@@ -132,6 +137,20 @@ void ShareTrace::paintEvent(QPaintEvent* event) {
     const QRect asked = event->rect();
     p.drawPixmap(asked, layer_,
                  QRectF(QPointF(asked.topLeft()) * ratio, QSizeF(asked.size()) * ratio));
+}
+
+void ShareTrace::resizeEvent(QResizeEvent* event) {
+    measured_ = false;
+    QWidget::resizeEvent(event);
+}
+
+void ShareTrace::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange ||
+        event->type() == QEvent::StyleChange) {
+        measured_ = false;
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ShareTrace::drawBackground(QPainter& p) const {

@@ -45,6 +45,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The columns anew where the run has grown, drawn onto the layer; the
@@ -68,4 +70,7 @@ private:
     // The plot as drawn so far; a frame draws the new columns onto it.
     QPixmap layer_;
     QRect area_; // plotArea() as last measured
+    // Whether area_ holds for the size, font and texts: measuring lays the
+    // caption's lines out, too slow for every frame.
+    bool measured_ = false;
 };

@@ -314,10 +314,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>With --simulate or --theory: jumps, 0 to 10000000000 for a single run or the theory, 0 to 10000000 per run in an ensemble (1000).</translation>
     </message>
     <message>
-        <source>Mit --simulate oder --theory: Die Flöhe 1 bis L0 beginnen auf dem linken Hund, L0 von 0 bis N (0); die exakte Theorie gilt von dort.</source>
-        <translation>With --simulate or --theory: fleas 1 to L0 begin on the left dog, L0 from 0 to N (0); the exact theory is taken from there.</translation>
-    </message>
-    <message>
         <source>Mit --simulate, --theory oder --merge: schreibt nur jeden K-ten Sprung und den letzten, K von 1 bis 10000000000 (1), etwa für eine Tabellenkalkulation.</source>
         <translation>With --simulate, --theory or --merge: writes only every K-th jump and the last, K from 1 to 10000000000 (1), for a spreadsheet, say.</translation>
     </message>
@@ -342,10 +338,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>--%1 does not go with --theory: the theory draws nothing at random</translation>
     </message>
     <message>
-        <source>--start gilt nur mit --simulate oder --theory: das Fenster beginnt jeden Lauf mit allen Flöhen rechts</source>
-        <translation>--start goes only with --simulate or --theory: the window begins every run with all fleas on the right</translation>
-    </message>
-    <message>
         <source>--%1 gilt nur mit --simulate oder --theory</source>
         <translation>--%1 goes only with --simulate or --theory</translation>
     </message>
@@ -356,6 +348,46 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>--present gilt nicht mit --%1: die Vorführung ist ein Fenster</source>
         <translation>--present does not go with --%1: the presentation view is a window</translation>
+    </message>
+    <message>
+        <source>--lang: „%1“ ist keine der Sprachen %2</source>
+        <translation>--lang: “%1” is none of the languages %2</translation>
+    </message>
+    <message>
+        <source>--tab: „%1“ ist keiner der Reiter %2</source>
+        <translation>--tab: “%1” is none of the tabs %2</translation>
+    </message>
+    <message>
+        <source>--speed: „%1“ ist keine Zahl von %2 bis %3 (mit Dezimalpunkt)</source>
+        <translation>--speed: “%1” is not a number from %2 to %3 (with a decimal point)</translation>
+    </message>
+    <message>
+        <source>Mit --simulate, --theory oder --present: Die Flöhe 1 bis L0 beginnen auf dem linken Hund, L0 von 0 bis N (0); die exakte Theorie gilt von dort.</source>
+        <translation>With --simulate, --theory or --present: fleas 1 to L0 begin on the left dog, L0 from 0 to N (0); the exact theory is taken from there.</translation>
+    </message>
+    <message>
+        <source>Stellt den Regler „Tempo“ des Fensters auf P, 1 bis 50 (10).</source>
+        <translation>Sets the window’s speed slider to P, 1 to 50 (10).</translation>
+    </message>
+    <message>
+        <source>Sprünge je Sekunde in der Vorführung, V von 0.5 bis 1000 (2).</source>
+        <translation>Jumps a second in the presentation view, V from 0.5 to 1000 (2).</translation>
+    </message>
+    <message>
+        <source>Sprache des Programms, de oder en, statt der aus LANG und LANGUAGE.</source>
+        <translation>The program’s language, de or en, instead of the one from LANG and LANGUAGE.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns oder ensemble; mit --present die des Laufs der Vorführung.</source>
+        <translation>Opens the analysis at the tab NAME: history, distribution, entropy, returns or ensemble; with --present the one of the presentation view’s run.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht mit --%2: es gilt dem Fenster</source>
+        <translation>--%1 does not go with --%2: it is for the window</translation>
+    </message>
+    <message>
+        <source>--start gilt nur mit --simulate, --theory oder --present: das Fenster beginnt jeden Lauf mit allen Flöhen rechts</source>
+        <translation>--start goes only with --simulate, --theory or --present: the window begins every run with all fleas on the right</translation>
     </message>
 </context>
 <context>
@@ -1709,10 +1741,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>Shows each flea&apos;s number (up to 100 fleas)</translation>
     </message>
     <message>
-        <source>Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · N neuer Lauf · F11 Vollbild</source>
-        <translation>Keys: Space pause/resume · → one jump · + / − speed · N new run · F11 full screen</translation>
-    </message>
-    <message>
         <source>Tempo</source>
         <translation>Speed</translation>
     </message>
@@ -1755,6 +1783,22 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Spielt den Lauf Sprung für Sprung zurück bis zum Start: Jeder Sprung macht sich selbst rückgängig (Taste B)</source>
         <translation>Plays the run back jump by jump to its start: every jump undoes itself (key B)</translation>
+    </message>
+    <message>
+        <source>Teilen…</source>
+        <translation>Share…</translation>
+    </message>
+    <message>
+        <source>Dieser Aufbau als Link für die Seite und als Befehlszeile, zum Kopieren; F2 öffnet die Analyse dieses Laufs</source>
+        <translation>This set-up as a link for the page and as a command line, to copy; F2 opens the analysis of this run</translation>
+    </message>
+    <message>
+        <source>Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · N neuer Lauf · F11 Vollbild · F2 Analyse</source>
+        <translation>Keys: Space pause/resume · → one jump · + / − speed · N new run · F11 full screen · F2 analysis</translation>
+    </message>
+    <message>
+        <source>Aufbau teilen</source>
+        <translation>Share the set-up</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1958,53 @@ Im Hauptfenster „Start“ klicken (oder im Feld für die Flohzahl die Eingabet
         <translation>No run yet.
 
 Click “Start” in the main window (or press Enter in the box for the number of fleas): this window then shows the run while it runs.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Befehlszeile kopieren</source>
+        <translation>Copy command line</translation>
+    </message>
+    <message>
+        <source>Vorführung teilen</source>
+        <translation>Share the presentation</translation>
+    </message>
+    <message>
+        <source>&amp;Link zur Seite (im Browser):</source>
+        <translation>&amp;Link to the page (in the browser):</translation>
+    </message>
+    <message>
+        <source>&amp;Befehlszeile für Kormelauf auf dem Rechner:</source>
+        <translation>&amp;Command line for Kormelauf on the computer:</translation>
+    </message>
+    <message>
+        <source>Link zur Seite</source>
+        <translation>Link to the page</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Command line</translation>
+    </message>
+    <message>
+        <source>Die Seite mit diesem Aufbau; heißt die Datei der Seite anders, den Namen vor dem „?“ anpassen.</source>
+        <translation>The page with this set-up; if the page’s file has another name, change the name before the “?”.</translation>
+    </message>
+    <message>
+        <source>Derselbe Aufbau mit demselben Startwert gibt denselben Lauf, Sprung für Sprung.</source>
+        <translation>The same set-up with the same seed gives the same run, jump for jump.</translation>
+    </message>
+    <message>
+        <source>Link kopiert.</source>
+        <translation>Link copied.</translation>
+    </message>
+    <message>
+        <source>Befehlszeile kopiert.</source>
+        <translation>Command line copied.</translation>
     </message>
 </context>
 <context>

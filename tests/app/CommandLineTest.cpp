@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -132,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"--simulate", "--start", "21"}, Action::Exit, 2, "0 bis 20"},
         Row{{"--simulate", "--start", "-1"}, Action::Exit, 2, "--start"},
         Row{{"--simulate", "--start", "x"}, Action::Exit, 2, "--start"},
-        Row{{"--start", "3"}, Action::Exit, 2, "--start gilt nur mit --simulate oder --theory"},
+        Row{{"--start", "3"},
+            Action::Exit,
+            2,
+            "--start gilt nur mit --simulate, --theory oder --present"},
         Row{{"--seed", "1", "--start", "3"}, Action::Exit, 2, "--start gilt nur"},
         Row{{"--merge", "a", "--start", "3"}, Action::Exit, 2, "--start gilt nicht mit --merge"},
         Row{{"--simulate", "--start", "1", "--start", "1"}, Action::Exit, 2, "start"},
@@ -157,7 +161,90 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"--bogus"}, Action::Exit, 2, "„--bogus“"},
         Row{{"-bogus"}, Action::Exit, 2, "„-bogus“"},
         Row{{"--simulate", "--seed"}, Action::Exit, 2, "--seed: der Wert S fehlt"},
-        Row{{"--simulate=yes"}, Action::Exit, 2, "--simulate nimmt keinen Wert"}));
+        Row{{"--simulate=yes"}, Action::Exit, 2, "--simulate nimmt keinen Wert"},
+        // A lesson's settings: the core's ranges and words, for the window alone.
+        Row{{"--tempo", "0"}, Action::Exit, 2, "--tempo: „0“ ist keine ganze Zahl von 1 bis 50"},
+        Row{{"--tempo", "51"}, Action::Exit, 2, "1 bis 50"},
+        Row{{"--tempo", "2.5"}, Action::Exit, 2, "--tempo: „2.5“"},
+        Row{{"--speed", "0.4"},
+            Action::Exit,
+            2,
+            "--speed: „0.4“ ist keine Zahl von 0.5 bis 1000 (mit Dezimalpunkt)"},
+        Row{{"--speed", "1000.5"}, Action::Exit, 2, "--speed"},
+        Row{{"--speed", "2,5"}, Action::Exit, 2, "Dezimalpunkt"},
+        Row{{"--lang", "fr"}, Action::Exit, 2, "--lang: „fr“ ist keine der Sprachen de, en"},
+        Row{{"--tab", "Verlauf"},
+            Action::Exit,
+            2,
+            "--tab: „Verlauf“ ist keiner der Reiter history, distribution, entropy, returns, "
+            "ensemble"},
+        Row{{"--present", "--fleas", "10", "--start", "11"},
+            Action::Exit,
+            2,
+            "--start: „11“ ist keine ganze Zahl von 0 bis 10"},
+        Row{{"--simulate", "--tempo", "5"},
+            Action::Exit,
+            2,
+            "--tempo gilt nicht mit --simulate: es gilt dem Fenster"},
+        Row{{"--theory", "--speed", "2"}, Action::Exit, 2, "--speed gilt nicht mit --theory"},
+        Row{{"--merge", "a", "--tab", "history"}, Action::Exit, 2, "--tab gilt nicht mit --merge"},
+        Row{{"--tempo", "5", "--tempo", "6"}, Action::Exit, 2, "--tempo ist mehr als einmal"},
+        Row{{"--simulate", "--lang", "en"}, Action::Simulate, 0, ""},
+        Row{{"--present", "--start", "20", "--speed", "1000", "--tab", "ensemble"},
+            Action::OpenWindow,
+            0,
+            ""}));
+
+// Set-ups as a link carries them, written as the desktop's command line:
+// each must read back whole, so that a set-up made on the page opens the
+// same on the desktop.
+LessonSetup MakeSetup(SetupView view, std::optional<int> fleas, std::optional<int> start,
+                      std::optional<std::uint32_t> seed, std::optional<int> tempo,
+                      std::optional<double> speed, const char* language, const char* tab) {
+    return {view, fleas, start, seed, tempo, speed, language, tab};
+}
+
+TEST(CommandLine, ReadsBackEveryLessonSetup) {
+    const LessonSetup setups[] = {
+        MakeSetup(SetupView::Window, {}, {}, {}, {}, {}, "", ""),
+        MakeSetup(SetupView::Presentation, 100, 100, 12345, {}, 1000, "en", "history"),
+        MakeSetup(SetupView::Window, 2, {}, 0, 50, {}, "de", "ensemble"),
+        MakeSetup(SetupView::Presentation, 1000, 0, 4294967295u, 1, 0.5, "", "returns"),
+        MakeSetup(SetupView::Presentation, {}, 7, {}, {}, 31.62, "en", "distribution"),
+        MakeSetup(SetupView::Window, 999, {}, 1, 25, 2, "", "entropy"),
+    };
+    for (const LessonSetup& setup : setups) {
+        const QString command = QString::fromStdString(SetupCommand(setup));
+        const CommandLine read = ParseCommandLine(command.split(QLatin1Char(' ')));
+        EXPECT_EQ(read.action, Action::OpenWindow)
+            << command.toStdString() << ": " << read.error.toStdString();
+        EXPECT_TRUE(read.setup == setup) << command.toStdString();
+        // What the window and the view take from the same options.
+        EXPECT_EQ(read.present, setup.view == SetupView::Presentation);
+        EXPECT_EQ(read.fleas, setup.fleas);
+        EXPECT_EQ(read.seed, setup.seed);
+        EXPECT_EQ(read.start, setup.start.value_or(0));
+    }
+}
+
+TEST(CommandLine, KnowsEverySettingALinkCanCarry) {
+    // A setting new in the core's table needs its option here: each is
+    // known to the parser and read by the core's rules, so a value no
+    // setting takes is refused by its name, never as an unknown option.
+    for (const std::string_view name : SetupSettings) {
+        const QString option = name == "view" ? QStringLiteral("--present")
+                                              : QStringLiteral("--") + QLatin1String(name);
+        const CommandLine bad =
+            ParseCommandLine({QStringLiteral("kormelauf"), QStringLiteral("--present"),
+                              option + QStringLiteral("=-1")});
+        EXPECT_EQ(bad.exitCode, 2) << option.toStdString();
+        EXPECT_FALSE(bad.error.contains(QLatin1String("unbekannte Option")))
+            << bad.error.toStdString();
+        EXPECT_TRUE(bad.error.contains(option)) << bad.error.toStdString();
+        const CommandLine help = Parse({"--help"});
+        EXPECT_TRUE(help.output.contains(option)) << option.toStdString();
+    }
+}
 
 TEST(CommandLine, ReadsTheDataOptionsAndTheirDefaults) {
     const CommandLine defaults = Parse({"--simulate"});

@@ -4,9 +4,11 @@
 #include "presentation/JumpClock.h"
 #include "presentation/PresentationColours.h"
 #include "presentation/PresentationRun.h"
+#include "presentation/ShareDialog.h"
 #include "presentation/ShareTrace.h"
 
 #include "analysis/RunRecord.h"
+#include "app/CommandLine.h"
 #include "controls/SpinEdit.h"
 #include "window/Borvendel.h"
 
@@ -15,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,8 +367,8 @@ TEST_F(PresentationFixture, FitsALandscapeProjectorAndAnUprightPhone) {
 // Every control has a name for a screen reader and a tooltip naming its
 // key; Tab goes through them in the order they stand.
 TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
-    const char* order[] = {"NeuerLauf", "Pause",      "Schritt",   "Tempo",
-                           "Flohzahl",  "Startlinks", "Startwert", "Nummern"};
+    const char* order[] = {"NeuerLauf",  "Pause",     "Schritt", "Tempo", "Flohzahl",
+                           "Startlinks", "Startwert", "Nummern", "Teilen"};
     for (const char* name : order) {
         QWidget* w = Child(name);
         EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
@@ -377,7 +380,8 @@ TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
     for (const auto& [name, key] : {std::pair{"NeuerLauf", "N"},
                                     {"Pause", "Leertaste"},
                                     {"Schritt", "rechts"},
-                                    {"Tempo", "+"}}) {
+                                    {"Tempo", "+"},
+                                    {"Teilen", "F2"}}) {
         EXPECT_TRUE(Child(name)->toolTip().contains(QLatin1String(key))) << name;
     }
     Child(order[0])->setFocus();
@@ -394,6 +398,63 @@ TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
         EXPECT_EQ(next->objectName(), QLatin1String(order[i])) << "after " << order[i - 1];
     }
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Kormelauf – Vorführung"));
+}
+
+// "Teilen…": the current run's set-up as the page's link and the desktop's
+// command line, each copied by its button (by mouse or by keyboard), and
+// the command line read back gives the same set-up, which a fresh view takes.
+TEST_F(PresentationFixture, SharesItsSetUpAsALinkAndACommandLine) {
+    NewRun(100, 30, QStringLiteral("12345"));
+    Child<QSlider>("Tempo")->setValue(PaceSteps);
+    QTest::mouseClick(Child<QPushButton>("Teilen"), Qt::LeftButton);
+    ShareDialog* dialog = view->shareDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->link()->text(), QStringLiteral("kormelauf.html?view=present&fleas=100&"
+                                                     "start=30&seed=12345&speed=1000&lang=de"));
+    const QString command = dialog->command()->text();
+    EXPECT_EQ(command, QStringLiteral("kormelauf --present --fleas 100 --start 30 --seed 12345 "
+                                      "--speed 1000 --lang de"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dialog->link(), dialog->command(),
+                                         dialog->copyLinkButton(), dialog->copyCommandButton()}) {
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialog->link()->isReadOnly());
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(dialog->copyLinkButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), dialog->link()->text());
+    EXPECT_EQ(dialog->status(), QStringLiteral("Link kopiert."));
+    dialog->copyCommandButton()->setFocus();
+    QTest::keyClick(dialog->copyCommandButton(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::clipboard()->text(), command);
+    EXPECT_EQ(dialog->status(), QStringLiteral("Befehlszeile kopiert."));
+
+    const CommandLine read = ParseCommandLine(command.split(QLatin1Char(' ')));
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_TRUE(read.setup == view->setup());
+    PresentationWindow other;
+    other.applySetup(read.setup);
+    EXPECT_TRUE(other.setup() == view->setup());
+    EXPECT_EQ(other.model().Floh, view->model().Floh); // the same run, from the same start
+    EXPECT_EQ(other.pace(), view->pace());
+
+    // A seed left empty: the set-up carries the seed the run drew, and the
+    // slow pace as four digits, so that the link repeats this very run.
+    NewRun(20, 0, QString());
+    Child<QSlider>("Tempo")->setValue(PositionFor(DefaultPace) + 1);
+    view->share();
+    ASSERT_NE(view->shareDialog(), nullptr);
+    const LessonSetup now = view->setup();
+    EXPECT_EQ(now.seed, view->record().Seed());
+    EXPECT_EQ(
+        view->shareDialog()->link()->text(),
+        QStringLiteral("kormelauf.html?view=present&fleas=20&start=0&seed=%1&speed=%2&lang=de")
+            .arg(view->record().Seed())
+            .arg(QString::number(PaceAt(PositionFor(DefaultPace) + 1), 'g', 4)));
+    EXPECT_EQ(PositionFor(*now.speed), PositionFor(DefaultPace) + 1);
 }
 
 // The numbers are drawn on request, and checkbox and view agree.
@@ -415,6 +476,49 @@ double Luminance(const QColor& c) {
 double Contrast(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The dogs drawn frame by frame, each frame only where advance() says it
+// changed, are the dogs drawn at once: no dot, ring or count left stale.
+// At full pace (16 jumps a frame) a frame repaints a part of the dogs.
+TEST(DogsViewFrames, DrawnWhereTheyChangedAreTheDogsDrawnAtOnce) {
+    for (const int fleas : {20, 100, 1000}) {
+        SCOPED_TRACE(fleas);
+        FlohModell model{};
+        StartPresentationRun(model, fleas, fleas / 3, 5u);
+        DogsView dogs(model);
+        dogs.resize(1200, 500);
+        dogs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dogs));
+        dogs.showJump(-1, 0);
+        dogs.advance();
+        QImage framed(dogs.size(), QImage::Format_RGB32);
+        dogs.render(&framed);
+        double most = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            int flea = -1;
+            for (int j = 0; j < 16; ++j) {
+                const FlohModell before = model;
+                model.Jump();
+                for (int i = 0; i < fleas; ++i) {
+                    const auto at = static_cast<std::size_t>(i);
+                    flea = before.Floh[at] != model.Floh[at] ? i : flea;
+                }
+            }
+            dogs.showJump(flea, 0);
+            const QRegion changed = dogs.advance();
+            double area = 0;
+            for (const QRect& r : changed) {
+                area += static_cast<double>(r.width()) * r.height();
+            }
+            most = std::max(most, area / (dogs.width() * dogs.height()));
+            dogs.render(&framed, changed.boundingRect().topLeft(), changed);
+        }
+        QImage whole(dogs.size(), QImage::Format_RGB32);
+        dogs.render(&whole);
+        EXPECT_TRUE(framed == whole);
+        EXPECT_LT(most, fleas > DogsView::MaxDots ? 0.2 : 0.6);
+    }
 }
 
 TEST(PresentationColours, HoldTheirContrastOnAWashedOutScreen) {
