@@ -130,9 +130,9 @@ double SamplingFloor(const std::vector<double>& stationary, std::uint64_t runs, 
     return sum / 2;
 }
 
-std::vector<ObservedDistance> ObservedDistances(
-    int fleas, int start, std::uint64_t runs, const std::vector<std::uint64_t>& times,
-    const std::vector<std::vector<std::uint64_t>>& counts) {
+std::vector<ObservedDistance>
+ObservedDistances(int fleas, int start, std::uint64_t runs, const std::vector<std::uint64_t>& times,
+                  const std::vector<std::vector<std::uint64_t>>& counts) {
     if (times.size() != counts.size())
         throw std::invalid_argument("a count per time");
     const std::vector<double> stationary = StationaryLaw(fleas);

@@ -92,6 +92,6 @@ struct ObservedDistance {
 // `times` and `counts` as EnsembleResult keeps them (counts[i]: runs per
 // split k = 0..N at times[i]); the two the same length, else
 // std::invalid_argument.
-std::vector<ObservedDistance> ObservedDistances(int fleas, int start, std::uint64_t runs,
-                                                const std::vector<std::uint64_t>& times,
-                                                const std::vector<std::vector<std::uint64_t>>& counts);
+std::vector<ObservedDistance>
+ObservedDistances(int fleas, int start, std::uint64_t runs, const std::vector<std::uint64_t>& times,
+                  const std::vector<std::vector<std::uint64_t>>& counts);

@@ -215,10 +215,7 @@ void BM_ParityDistanceColumns(benchmark::State& state) {
         benchmark::DoNotOptimize(columns.data());
     }
 }
-BENCHMARK(BM_ParityDistanceColumns)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParityDistanceColumns)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParityDistanceColumnsKept(benchmark::State& state) {
     const auto jumps = static_cast<std::uint64_t>(state.range(0));

@@ -59,9 +59,9 @@ TEST(ParityDistanceCurve, IsTheExactFractionInAnyOrderOfReading) {
         ExactPathLaw law(c.fleas, c.start);
         std::vector<double> exact;
         for (int t = 0; t <= Jumps; ++t, law.Step())
-            exact.push_back(static_cast<double>(
-                static_cast<long double>(law.DistanceNumerator()) /
-                (2.0L * static_cast<long double>(law.twoToN) * static_cast<long double>(law.nToT))));
+            exact.push_back(static_cast<double>(static_cast<long double>(law.DistanceNumerator()) /
+                                                (2.0L * static_cast<long double>(law.twoToN) *
+                                                 static_cast<long double>(law.nToT))));
         ParityDistanceCurve curve(c.fleas, c.start);
         // Backwards first: the first read computes the whole stretch.
         for (int t = Jumps; t >= 0; --t)
@@ -125,10 +125,10 @@ TEST(CutOffTime, IsWhereTheMeanIsOneStandardDeviationFromTheMiddle) {
         int fleas, start;
         double expected;
     };
-    for (const Case c : {Case{1000, 0, 250 * std::log(1000.0)},
-                         Case{1000, 1000, 250 * std::log(1000.0)}, Case{100, 30, 25 * std::log(16.0)},
-                         Case{100, 95, 25 * std::log(81.0)}, Case{1000, 500, 0},
-                         Case{1000, 510, 0}, Case{2, 0, 0.5 * std::log(2.0)}}) {
+    for (const Case c :
+         {Case{1000, 0, 250 * std::log(1000.0)}, Case{1000, 1000, 250 * std::log(1000.0)},
+          Case{100, 30, 25 * std::log(16.0)}, Case{100, 95, 25 * std::log(81.0)},
+          Case{1000, 500, 0}, Case{1000, 510, 0}, Case{2, 0, 0.5 * std::log(2.0)}}) {
         SCOPED_TRACE(testing::Message() << c.fleas << " fleas from " << c.start);
         EXPECT_NEAR(CutOffTime(c.fleas, c.start), c.expected, 1e-9 * (1 + c.expected));
     }
@@ -184,8 +184,8 @@ TEST(SamplingFloor, IsTheExpectedDistanceOfMDrawsFromEquilibrium) {
     };
     for (const Case c : {Case{2, 1, 0}, Case{2, 3, 1}, Case{4, 3, 0}, Case{4, 4, 1}, Case{5, 3, 1},
                          Case{6, 2, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.fleas << " fleas, " << c.runs << " runs, parity "
-                                        << c.parity);
+        SCOPED_TRACE(testing::Message()
+                     << c.fleas << " fleas, " << c.runs << " runs, parity " << c.parity);
         const std::vector<double> pi = StationaryLaw(c.fleas);
         const auto splits = static_cast<std::size_t>(c.fleas) + 1;
         std::vector<double> q(splits);
