@@ -852,6 +852,75 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Ensemble als CSV spe&amp;ichern…</source>
         <translation>Save ensemble &amp;as CSV…</translation>
     </message>
+    <message>
+        <source>d(t) exakt</source>
+        <translation>d(t) exact</translation>
+    </message>
+    <message>
+        <source>Abstand zum Gleichgewicht d(t)</source>
+        <translation>Distance to equilibrium d(t)</translation>
+    </message>
+    <message>
+        <source>d(%1) exakt %2 bei %3 Flöhen; Cut-off (N/4) ln N ≈ %4 Sprünge.</source>
+        <translation>d(%1) exactly %2 with %3 fleas; cut-off (N/4) ln N ≈ %4 jumps.</translation>
+    </message>
+    <message>
+        <source>Ensemble: Abstand der Verteilung vom Gleichgewicht d(t), exakt und über die Läufe beobachtet</source>
+        <translation>Ensemble: distance of the distribution from equilibrium d(t), exact and observed over the runs</translation>
+    </message>
+    <message>
+        <source>kormelauf-ensemble-abstand</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-ensemble-distance</translation>
+    </message>
+    <message>
+        <source>Nach %1: d(t) exakt %2</source>
+        <translation>After %1: d(t) exactly %2</translation>
+    </message>
+    <message>
+        <source>Rechte Grafik</source>
+        <translation>Right-hand plot</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt t für d(t)</source>
+        <translation>Time t for d(t)</translation>
+    </message>
+    <message>
+        <source>Liest d(t) exakt und, bis T, über die Läufe beobachtet ab (0 bis 1.000.000 Sprünge)</source>
+        <translation>Reads d(t), exact and, up to T, observed over the runs (0 to 1,000,000 jumps)</translation>
+    </message>
+    <message>
+        <source>&amp;t:</source>
+        <translation>&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;Rechts:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).</source>
+        <translation>Observed over the %1 runs at t = %2: %3 (floor %4).</translation>
+    </message>
+    <message>
+        <source>Beobachtet nur bis T = %1.</source>
+        <translation>Observed up to T = %1 only.</translation>
+    </message>
+    <message>
+        <source>beobachtet</source>
+        <translation>observed</translation>
+    </message>
+    <message>
+        <source>Boden</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>Cut-off</source>
+        <translation>cut-off</translation>
+    </message>
+    <message>
+        <source>Abstand d(t)</source>
+        <translation>distance d(t)</translation>
+    </message>
 </context>
 <context>
     <name>EntropyTab</name>
@@ -1488,6 +1557,14 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Zurück zum Fenster</source>
         <translation>Back to the window</translation>
+    </message>
+    <message>
+        <source>d(t) als PNG</source>
+        <translation>d(t) as PNG</translation>
+    </message>
+    <message>
+        <source>d(t) als SVG</source>
+        <translation>d(t) as SVG</translation>
     </message>
 </context>
 <context>

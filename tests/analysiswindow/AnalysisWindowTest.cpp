@@ -1112,7 +1112,7 @@ TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 7); // five tabs: six plots and one table
+    EXPECT_EQ(named, 8); // five tabs: seven plots (d(t) beside the mean) and one table
 }
 
 TEST(AnalysisWindowSize, FitsA1366By768Screen) {
