@@ -333,9 +333,9 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     rightPlots_->addWidget(distance_);
     auto* right = new QVBoxLayout;
     auto* choiceRow = new QHBoxLayout;
-    auto* choiceLabel = new QLabel(tr("&Rechts:"));
+    auto* choiceLabel = new QLabel(tr("Rechts:"));
     choiceLabel->setBuddy(plotChoice_);
-    auto* timeLabel = new QLabel(tr("&t:"));
+    auto* timeLabel = new QLabel(tr("t:"));
     timeLabel->setBuddy(distanceTime_);
     choiceRow->addWidget(choiceLabel);
     choiceRow->addWidget(plotChoice_, 1);

@@ -1,24 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/ManyRuns.h"
 #include "analysiswindow/RunPlotTab.h"
 
+#include <vector>
+
 class QAreaSeries;
+class QCheckBox;
 class QLineSeries;
+class QSpinBox;
 
 // "Verlauf": the left share over the whole run, as min and max per pixel
-// column, with the exact mean and a band of two standard deviations.
+// column, with the exact mean and a band of two standard deviations; on
+// demand with up to 19 more runs of the same N and start (the seeds after
+// the run's, ManyRuns), which show the spread the band predicts, and with
+// runs of 10, 100 and 1000 fleas from the run's seed, in shares.
 class HistoryTab : public RunPlotTab {
     Q_OBJECT
 
 public:
     explicit HistoryTab(const RunRecord& record, QWidget* parent = nullptr);
+    // The runs drawn beside the window's, as the core keeps them.
+    const ManyRuns& otherRuns() const { return others_; }
 
 protected:
     void draw() override;
 
 private:
+    // The other runs' lines: one per run, made and dropped as their number
+    // changes.
+    void drawOtherRuns(const std::vector<ColumnSpan>& spans);
+
     Label* expectation_;
+    QSpinBox* runs_;
+    QCheckBox* severalFleas_;
+    ManyRuns others_;
+    std::vector<QLineSeries*> otherLines_;
     QAreaSeries* band_;
     QAreaSeries* mean_;
 };

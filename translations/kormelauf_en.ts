@@ -890,14 +890,6 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>Reads d(t), exact and, up to T, observed over the runs (0 to 1,000,000 jumps)</translation>
     </message>
     <message>
-        <source>&amp;t:</source>
-        <translation>&amp;t:</translation>
-    </message>
-    <message>
-        <source>&amp;Rechts:</source>
-        <translation>&amp;Right:</translation>
-    </message>
-    <message>
         <source>Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).</source>
         <translation>Observed over the %1 runs at t = %2: %3 (floor %4).</translation>
     </message>
@@ -920,6 +912,14 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Abstand d(t)</source>
         <translation>distance d(t)</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>t:</source>
+        <translation>t:</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1192,38 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Exakt nach %1: %2 ± %3 links (Erwartungswert ± Standardabweichung); auf lange Sicht %4 ± %5.</source>
         <translation>Exactly after %1: %2 ± %3 on the left (expectation ± standard deviation); in the long run %4 ± %5.</translation>
+    </message>
+    <message>
+        <source>Läufe im Verlauf</source>
+        <translation>Runs in the history</translation>
+    </message>
+    <message>
+        <source>Wie viele Läufe gleicher Flohzahl und gleichen Starts zusammen: dieser und die mit den folgenden Startwerten (1 bis 20)</source>
+        <translation>How many runs of the same number of fleas and the same start together: this one and those from the following seeds (1 to 20)</translation>
+    </message>
+    <message>
+        <source>Läufe mit den Startwerten %1 bis %2</source>
+        <translation>Runs from the seeds %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 Flöhe, Startwert %2</source>
+        <translation>%1 fleas, seed %2</translation>
+    </message>
+    <message>
+        <source>Da&amp;zu N = 10, 100 und 1000</source>
+        <translation>&amp;Also N = 10, 100 and 1000</translation>
+    </message>
+    <message>
+        <source>Dazu je einen Lauf von 10, 100 und 1000 Flöhen vom Startwert dieses Laufs, als Anteil: Je mehr Flöhe, desto enger bleibt der Anteil bei 50 %</source>
+        <translation>Also one run each of 10, 100 and 1000 fleas from this run&apos;s seed, as a share: the more fleas, the closer the share stays to 50 %</translation>
+    </message>
+    <message>
+        <source>Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links</source>
+        <translation>Run from seed %1, %2 fleas: about %4 % on the left around jump %3</translation>
+    </message>
+    <message>
+        <source>Läufe:</source>
+        <translation>Runs:</translation>
     </message>
 </context>
 <context>
