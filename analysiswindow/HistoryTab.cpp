@@ -36,6 +36,26 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
 
     band_ = AddArea(chart, tr("Erwartungswert ± 2 Standardabweichungen (exakt)"), BandColour);
     band_->setObjectName(QStringLiteral("Band"));
+    // The other runs' lines, beneath this run's: as many as may be drawn,
+    // empty and out of the legend until they are (drawOtherRuns).
+    for (std::size_t i = 0; i < MostRunsTogether - 1 + ComparedFleas(0).size(); ++i) {
+        QLineSeries* line = AddLine(chart, QString(), LeftColour, 1);
+        line->setObjectName(QStringLiteral("OtherRun"));
+        for (QLegendMarker* marker : chart->legend()->markers(line)) {
+            marker->setVisible(false);
+        }
+        SetPointTips(line, [this, i](const QPointF& point) {
+            if (i >= others_.Specs().size()) {
+                return QString();
+            }
+            const RunSpec& s = others_.Specs()[i];
+            return tr("Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links")
+                .arg(QString::number(s.seed), QString::number(s.fleas),
+                     WholeNumber(static_cast<std::uint64_t>(std::max(0.0, point.x()))),
+                     DecimalNumber(point.y(), 1));
+        });
+        otherLines_.push_back(line);
+    }
     addRun(tr("Dieser Lauf: Anteil links"));
     mean_ = AddArea(chart, tr("Erwartungswert (exakt)"), TheoryColour);
     mean_->setObjectName(QStringLiteral("Mean"));
@@ -103,10 +123,12 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
     others_.Set(specs);
     others_.AdvanceTo(r.Jumps());
     QChart* chart = panel()->chart();
-    while (otherLines_.size() > specs.size()) {
-        chart->removeSeries(otherLines_.back());
-        delete otherLines_.back();
-        otherLines_.pop_back();
+    // The lines not in use: empty, out of the legend.
+    for (std::size_t i = specs.size(); i < otherLines_.size(); ++i) {
+        ReplacePoints(otherLines_[i], {});
+        for (QLegendMarker* marker : chart->legend()->markers(otherLines_[i])) {
+            marker->setVisible(false);
+        }
     }
     // The other runs of this N in a paler blue, one legend entry for all;
     // the other N each in a colour of its own.
@@ -121,20 +143,6 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
                       : tr("%1 Flöhe, Startwert %2")
                             .arg(QString::number(specs[i].fleas), QString::number(specs[i].seed));
         QColor colour = companion ? LeftColour.lighter(170) : FleaColours[(i - companions) % 3];
-        if (i == otherLines_.size()) {
-            otherLines_.push_back(AddLine(chart, name, colour, 1));
-            otherLines_.back()->setObjectName(QStringLiteral("OtherRun"));
-            SetPointTips(otherLines_.back(), [this, i](const QPointF& point) {
-                if (i >= others_.Specs().size()) {
-                    return QString();
-                }
-                const RunSpec& s = others_.Specs()[i];
-                return tr("Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links")
-                    .arg(QString::number(s.seed), QString::number(s.fleas),
-                         WholeNumber(static_cast<std::uint64_t>(std::max(0.0, point.x()))),
-                         DecimalNumber(point.y(), 1));
-            });
-        }
         QLineSeries* line = otherLines_[i];
         line->setName(name);
         line->setPen(LinePen(colour, 1));

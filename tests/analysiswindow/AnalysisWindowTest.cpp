@@ -1119,7 +1119,8 @@ TEST_F(AnalysisWindowTest, HistoryDrawsMoreRunsFromTheFollowingSeeds) {
     const auto otherLines = [&] {
         std::vector<QXYSeries*> lines;
         for (QAbstractSeries* series : history->panel()->chart()->series()) {
-            if (series->objectName() == QLatin1String("OtherRun")) {
+            if (series->objectName() == QLatin1String("OtherRun") &&
+                qobject_cast<QXYSeries*>(series)->count() > 0) {
                 lines.push_back(qobject_cast<QXYSeries*>(series));
             }
         }
@@ -1146,7 +1147,10 @@ TEST_F(AnalysisWindowTest, HistoryDrawsMoreRunsFromTheFollowingSeeds) {
     }
     QTest::qWait(50); // the legend lays out its new markers
     int legend = 0;
-    for (QXYSeries* line : lines) {
+    for (QAbstractSeries* line : history->panel()->chart()->series()) {
+        if (line->objectName() != QLatin1String("OtherRun")) {
+            continue; // the empty ones too: out of the legend
+        }
         for (QLegendMarker* marker : history->panel()->chart()->legend()->markers(line)) {
             legend += marker->isVisible() ? 1 : 0;
         }
