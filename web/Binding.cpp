@@ -713,6 +713,23 @@ const char* kl_distance(int columns, double at) {
     const auto time = static_cast<std::uint64_t>(std::clamp(at, 0.0, 1e6));
     WholeField(out, "at", time);
     Field(out, "exactAt", DistanceCurve->At(time));
+    // The runs' distance at the last sample time up to `at`, within 0..T.
+    Key(out, "observedAt");
+    const std::vector<ObservedDistance> observed =
+        ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts);
+    const auto upTo =
+        std::upper_bound(observed.begin(), observed.end(), time,
+                         [](std::uint64_t when, const ObservedDistance& o) { return when < o.t; });
+    if (time <= t && upTo != observed.begin()) {
+        const ObservedDistance& o = *(upTo - 1);
+        out += '{';
+        WholeField(out, "t", o.t);
+        Field(out, "observed", o.observed);
+        Field(out, "floor", o.floor);
+        out += '}';
+    } else {
+        out += "null";
+    }
     out += '}';
     return out.c_str();
 }

@@ -621,6 +621,9 @@ globalThis.kormelaufAnalysis = (page) => {
                 points: r.observed.map((o) => [o.t, o.observed]),
             });
         }
+        if (r.observedAt) {
+            series.push({ kind: 'line', colour: Colours.run, width: 1, points: [[r.at, 0, 1]] });
+        }
         if (r.cutOff <= r.jumps) {
             series.push({
                 kind: 'line',
@@ -640,13 +643,25 @@ globalThis.kormelaufAnalysis = (page) => {
             y: [0, 1],
             series,
         });
-        $('ensDistance').textContent = fill(
+        const exactText = fill(
             qsTranslate('EnsembleTab', 'd(%1) exakt %2 bei %3 Flöhen; Cut-off (N/4) ln N ≈ %4 Sprünge.'),
             whole(r.at),
             decimal(r.exactAt, 4),
             r.fleas,
             decimal(r.cutOff, 0),
         );
+        const o = r.observedAt;
+        $('ensDistance').textContent = o
+            ? `${exactText} ${fill(
+                  qsTranslate('EnsembleTab', 'Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).'),
+                  whole(r.runs),
+                  whole(o.t),
+                  decimal(o.observed, 4),
+                  decimal(o.floor, 4),
+              )}`
+            : r.observed.length > 0
+              ? `${exactText} ${fill(qsTranslate('EnsembleTab', 'Beobachtet nur bis T = %1.'), whole(r.jumps))}`
+              : exactText;
         enableExports();
     }
 

@@ -324,6 +324,22 @@ void DistanceFigures(const EnsembleSettings& settings, int columns, std::uint64_
     w.Close(']');
     w.Whole("at", Signed(at));
     w.Number("exactAt", curve.At(at));
+    // As the tab reads it: the last sample time at or before `at`.
+    const ObservedDistance* last = nullptr;
+    for (const ObservedDistance& o : observed) {
+        if (o.t <= at) {
+            last = &o;
+        }
+    }
+    if (at <= t && last != nullptr) {
+        w.Open("observedAt", '{');
+        w.Whole("t", Signed(last->t));
+        w.Number("observed", last->observed);
+        w.Number("floor", last->floor);
+        w.Close('}');
+    } else {
+        w.Null("observedAt");
+    }
     w.Close('}');
 }
 

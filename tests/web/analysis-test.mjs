@@ -365,6 +365,13 @@ test('Verlauf draws more runs, and the Ensemble its distance to equilibrium', as
     const readout = await page.textContent('#ensDistance');
     assert.ok(readout.startsWith(`d(${at}) exakt ${de(4)(want.exactAt)} bei ${fleas} Flöhen`), readout);
     assert.ok(readout.includes(`Cut-off (N/4) ln N ≈ ${whole(want.cutOff)} Sprünge`), readout);
+    assert.ok(
+        readout.endsWith(
+            `Über die ${runs} Läufe beobachtet bei t = ${want.observedAt.t}: ` +
+                `${de(4)(want.observedAt.observed)} (Boden ${de(4)(want.observedAt.floor)}).`,
+        ),
+        readout,
+    );
     const svg = await download(page, () => page.click('[data-svg="ensembleDistance"]'));
     assert.equal(svg.name, `kormelauf-ensembleDistance-N${fleas}-M${runs}-T${jumps}-seed${seed}.svg`);
     assert.deepEqual((await axeFindings(page)).violations, [], 'Ensemble');
