@@ -4,6 +4,7 @@
 #include "common/CoreMessage.h"
 #include "common/CoreTexts.h"
 
+#include "analysis/Distance.h"
 #include "analysis/FleaDraws.h"
 #include "simulation/FlohModell.h"
 
@@ -66,7 +67,8 @@ struct RunState {
 
 // What one thread counts for itself, on cache lines of its own.
 struct alignas(64) Tally {
-    std::vector<std::uint64_t> finalCounts; // k = 0..N
+    std::vector<std::uint64_t> finalCounts;               // k = 0..N
+    std::vector<std::vector<std::uint64_t>> sampleCounts; // per sample time, k = 0..N
     std::uint64_t runsDone = 0;
     std::uint64_t unreported = 0; // jumps not yet in the progress
 };
@@ -128,6 +130,7 @@ public:
         : settings_(settings), progress_(progress), cancel_(cancel),
           group_(std::clamp<std::uint32_t>(settings.runs / (8 * threads), 1, MaxGroup)),
           total_(static_cast<double>(settings.runs) * static_cast<double>(settings.jumps)),
+          sampleTimes_(DistanceSampleTimes(settings.jumps)),
           lastReport_(std::chrono::steady_clock::now()) {}
 
     // Sets the shared sums to zero, a stretch at a time: at T = 10^7 they
@@ -179,6 +182,7 @@ public:
     void Stop() { stop_.store(true, std::memory_order_relaxed); }
     std::exception_ptr Error() const { return error_; }
     std::vector<Sum>& Sums() { return sums_; }
+    const std::vector<std::uint64_t>& SampleTimes() const { return sampleTimes_; }
 
 private:
     bool Stopped() const {
@@ -211,9 +215,17 @@ private:
             const auto length =
                 static_cast<std::size_t>(std::min<std::uint64_t>(Piece, jumps - done));
             piece.sums = {};
+            // The sample times within this piece's jumps done+1..done+length.
+            const auto firstSample =
+                std::upper_bound(sampleTimes_.begin(), sampleTimes_.end(), done);
+            const auto endSample = std::upper_bound(firstSample, sampleTimes_.end(), done + length);
             for (std::size_t i = 0; i < count; ++i) {
                 Advance(runs[i], piece.path, length);
                 AddPath(piece.path, length, piece.sums);
+                for (auto s = firstSample; s != endSample; ++s) {
+                    const std::uint16_t left = piece.path[static_cast<std::size_t>(*s - done - 1)];
+                    ++tally.sampleCounts[static_cast<std::size_t>(s - sampleTimes_.begin())][left];
+                }
             }
             // Integer sums: the order in which the threads add cannot
             // change them.
@@ -260,6 +272,7 @@ private:
     const std::atomic<bool>* cancel_;
     const std::uint32_t group_;
     const double total_;
+    const std::vector<std::uint64_t> sampleTimes_; // ascending, from 0
 
     std::vector<Sum> sums_;                 // t = 0..T
     std::array<std::mutex, 16> pieceLocks_; // guard the pieces of sums_, round robin
@@ -333,8 +346,10 @@ std::optional<EnsembleSums> SumEnsemble(const EnsembleSettings& settings,
 
     const std::size_t splits = static_cast<std::size_t>(settings.fleas) + 1;
     std::vector<Tally> tallies(threads);
+    const std::size_t samples = DistanceSampleTimes(settings.jumps).size();
     for (Tally& tally : tallies) {
         tally.finalCounts.assign(splits, 0);
+        tally.sampleCounts.assign(samples, std::vector<std::uint64_t>(splits, 0));
     }
 
     Work work(settings, progress, cancel, threads);
@@ -372,11 +387,18 @@ std::optional<EnsembleSums> SumEnsemble(const EnsembleSettings& settings,
     const auto start = static_cast<std::uint64_t>(settings.start);
     sums.perJump[0] = {settings.runs * start, settings.runs * start * start};
     sums.finalCounts.assign(splits, 0);
+    sums.sampleTimes = work.SampleTimes();
+    sums.sampleCounts.assign(samples, std::vector<std::uint64_t>(splits, 0));
     for (const Tally& tally : tallies) {
         for (std::size_t k = 0; k < splits; ++k) {
             sums.finalCounts[k] += tally.finalCounts[k];
+            for (std::size_t i = 0; i < samples; ++i) {
+                sums.sampleCounts[i][k] += tally.sampleCounts[i][k];
+            }
         }
     }
+    // t = 0, the first sample time, again: every run at its start.
+    sums.sampleCounts[0][static_cast<std::size_t>(settings.start)] = settings.runs;
     return sums;
 }
 
@@ -399,6 +421,8 @@ unsigned UsableCores() {
 EnsembleResult ResultOf(const EnsembleSums& sums) {
     EnsembleResult result;
     result.finalCounts = sums.finalCounts;
+    result.sampleTimes = sums.sampleTimes;
+    result.sampleCounts = sums.sampleCounts;
     const Wide m = sums.runs;
     const auto runs = static_cast<double>(sums.runs);
     result.mean.resize(sums.perJump.size());

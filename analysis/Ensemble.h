@@ -36,6 +36,11 @@ struct EnsembleResult {
     std::vector<double> mean;
     std::vector<double> variance;
     std::vector<std::uint64_t> finalCounts; // per k = 0..N: runs with L_T = k
+    // The runs per split k = 0..N at the times DistanceSampleTimes(T)
+    // (Distance.h), for the observed distance to equilibrium; empty for
+    // sums merged from shards, which do not keep them.
+    std::vector<std::uint64_t> sampleTimes;
+    std::vector<std::vector<std::uint64_t>> sampleCounts;
 };
 
 // What a range of runs adds up to, in integers: all that an exact merge of
@@ -54,12 +59,18 @@ struct EnsembleSums {
     std::uint64_t runs = 0;
     std::vector<Jump> perJump;              // t = 0..T
     std::vector<std::uint64_t> finalCounts; // k = 0..N: runs with L_T = k
+    // As in EnsembleResult: the runs per split at a few hundred times.
+    // Exact integers too, added by a merge of ranges computed here; a shard
+    // does not hold them.
+    std::vector<std::uint64_t> sampleTimes;
+    std::vector<std::vector<std::uint64_t>> sampleCounts;
 };
 
 // Runs the ensemble on `settings.threads` threads (no more than there are
 // runs). The per-jump sums are integers, so every thread count gives the
 // same numbers. Memory: 32 bytes a jump (the sums and the result) and some
-// 100 KiB per thread.
+// 100 KiB per thread, and the counts at the sample times, 8 (N + 1) bytes
+// a time per thread (1.6 MB at N = 1000).
 //
 // `progress` (from any of the threads, one call at a time, a few dozen times
 // a second at most, with the fraction done; 1 at the end) may be empty;

@@ -18,11 +18,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +33,7 @@
 #include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -113,7 +117,13 @@ EnsembleTab::EnsembleTab(QWidget* parent)
                                    tr("kormelauf-ensemble-verteilung", "the file name offered"))),
       mean_(new ChartPanel(tr("Ensemble: Mittel der Flöhe links über die Läufe, neben "
                               "dem exakten Erwartungswert"),
-                           tr("kormelauf-ensemble-mittel", "the file name offered"))) {
+                           tr("kormelauf-ensemble-mittel", "the file name offered"))),
+      plotChoice_(new QComboBox), rightPlots_(new QStackedWidget),
+      distance_(new ChartPanel(tr("Ensemble: Abstand der Verteilung vom Gleichgewicht d(t), "
+                                  "exakt und über die Läufe beobachtet"),
+                               tr("kormelauf-ensemble-abstand", "the file name offered"))),
+      distanceTime_(SpinBox("DistanceTime", 0, 1000000, 0, tr(" Sprünge"))),
+      distanceReadout_(new QLabel) {
     startButton_->setObjectName(QStringLiteral("Start"));
     cancelButton_->setObjectName(QStringLiteral("Cancel"));
     cancelButton_->setEnabled(false);
@@ -248,6 +258,64 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     SetPointTips(expectedMean_, meanTip);
     SetPointTips(band_, meanTip);
 
+    // The distance to equilibrium: the exact d(t) black, the runs' observed
+    // distance as blue points, the floor they cannot go below with M runs
+    // dashed, the cut-off a grey upright line, the chosen t a thin blue one.
+    chart = distance_->chart();
+    chart->setTitle(tr("Abstand zum Gleichgewicht d(t)"));
+    distanceX_ = AddValueAxis(chart, Qt::AlignBottom, tr("Sprünge (t)"));
+    distanceY_ = AddValueAxis(chart, Qt::AlignLeft, tr("Abstand d(t)"));
+    exactDistance_ = AddLine(chart, tr("d(t) exakt"), TheoryColour, 2);
+    exactDistance_->setObjectName(QStringLiteral("ExactDistance"));
+    observedDistance_ = new QScatterSeries;
+    observedDistance_->setObjectName(QStringLiteral("ObservedDistance"));
+    observedDistance_->setName(tr("beobachtet"));
+    observedDistance_->setColor(LeftColour);
+    observedDistance_->setBorderColor(LeftColour);
+    observedDistance_->setMarkerSize(5);
+    chart->addSeries(observedDistance_);
+    observedDistance_->attachAxis(distanceX_);
+    observedDistance_->attachAxis(distanceY_);
+    floor_ = AddLine(chart, tr("Boden"), LeftColour, 1.5, Qt::DashLine);
+    floor_->setObjectName(QStringLiteral("Floor"));
+    cutOff_ = AddLine(chart, tr("Cut-off"), BandColour.darker(150), 1.5, Qt::DotLine);
+    cutOff_->setObjectName(QStringLiteral("CutOff"));
+    timeMark_ = AddLine(chart, QString(), LeftColour, 1);
+    timeMark_->setObjectName(QStringLiteral("TimeMark"));
+    // The chosen t is read below the plot; its line needs no legend.
+    for (QLegendMarker* marker : chart->legend()->markers(timeMark_)) {
+        marker->setVisible(false);
+    }
+    SetRoundRange(distanceX_, 0, 100, 6);
+    SetRoundRange(distanceY_, 0, 1, 6);
+    const auto distanceTip = [this](const QPointF& point) {
+        if (!hasResult()) {
+            return QString();
+        }
+        const auto t = static_cast<std::uint64_t>(
+            std::clamp(std::llround(point.x()), 0LL, static_cast<long long>(settings_.jumps)));
+        return tr("Nach %1: d(t) exakt %2")
+            .arg(JumpsDative(t), DecimalNumber(distanceCurve(settings_.fleas).At(t), 4));
+    };
+    SetPointTips(exactDistance_, distanceTip);
+    SetPointTips(observedDistance_, distanceTip);
+    plotChoice_->setObjectName(QStringLiteral("PlotChoice"));
+    plotChoice_->addItem(tr("Mittel über die Läufe"));
+    plotChoice_->addItem(tr("Abstand zum Gleichgewicht d(t)"));
+    plotChoice_->setAccessibleName(tr("Rechte Grafik"));
+    distanceTime_->setAccessibleName(tr("Zeitpunkt t für d(t)"));
+    distanceTime_->setToolTip(tr("Liest d(t) exakt und, bis T, über die Läufe beobachtet ab "
+                                 "(0 bis 1.000.000 Sprünge)"));
+    distanceReadout_->setObjectName(QStringLiteral("DistanceReadout"));
+    distanceReadout_->setWordWrap(true);
+    distanceReadout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(distanceTime_, &QSpinBox::valueChanged, this, [this] { showDistanceAt(); });
+    connect(fleas_, &QSpinBox::valueChanged, this, [this] {
+        if (!hasResult()) {
+            showDistanceAt();
+        }
+    });
+
     connect(jumps_, &QSpinBox::valueChanged, this, [this] { jumpsChosen_ = true; });
     connect(startButton_, &QPushButton::clicked, this, ErrorDisplay::Guard([this] { start(); }));
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
@@ -263,9 +331,36 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     settingsRow->addWidget(startButton_);
     settingsRow->addWidget(progress_, 1);
     settingsRow->addWidget(cancelButton_);
+    // Above the right-hand plot the choice of it and, for d(t), the time
+    // to read it at; below the plots its reading in the mean's z-score's
+    // place, so that the tab needs no more room for it.
+    rightPlots_->addWidget(mean_);
+    rightPlots_->addWidget(distance_);
+    auto* right = new QVBoxLayout;
+    auto* choiceRow = new QHBoxLayout;
+    auto* choiceLabel = new QLabel(tr("Rechts:"));
+    choiceLabel->setBuddy(plotChoice_);
+    auto* timeLabel = new QLabel(tr("t:"));
+    timeLabel->setBuddy(distanceTime_);
+    choiceRow->addWidget(choiceLabel);
+    choiceRow->addWidget(plotChoice_, 1);
+    choiceRow->addWidget(timeLabel);
+    choiceRow->addWidget(distanceTime_);
+    right->addLayout(choiceRow);
+    const auto choose = [this, timeLabel](int index) {
+        const bool distance = index == 1;
+        rightPlots_->setCurrentIndex(index);
+        timeLabel->setVisible(distance);
+        distanceTime_->setVisible(distance);
+        zScore_->setVisible(!distance);
+        distanceReadout_->setVisible(distance);
+    };
+    connect(plotChoice_, &QComboBox::currentIndexChanged, this, choose);
+    choose(0);
+    right->addWidget(rightPlots_, 1);
     auto* charts = new QHBoxLayout;
     charts->addWidget(distribution_);
-    charts->addWidget(mean_);
+    charts->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(settingsRow);
     // The status, a line or two across the tab; below the plots the
@@ -276,6 +371,7 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     layout->addLayout(charts, 1);
     layout->addWidget(parity_);
     layout->addWidget(zScore_);
+    layout->addWidget(distanceReadout_);
     layout->addWidget(chiSquare_);
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(command_, 1);
@@ -286,7 +382,12 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     // Tab follows the page: the settings, then each plot and its buttons,
     // then the ensemble's command and CSV.
     QWidget* previous = cancelButton_;
-    for (ChartPanel* panel : {distribution_, mean_}) {
+    for (ChartPanel* panel : {distribution_, mean_, distance_}) {
+        if (panel == mean_) {
+            setTabOrder(previous, plotChoice_);
+            setTabOrder(plotChoice_, distanceTime_);
+            previous = distanceTime_;
+        }
         for (QWidget* next : {static_cast<QWidget*>(panel->view()),
                               panel->findChild<QWidget*>(QStringLiteral("SavePng")),
                               panel->findChild<QWidget*>(QStringLiteral("SaveSvg"))}) {
@@ -299,10 +400,11 @@ EnsembleTab::EnsembleTab(QWidget* parent)
     setTabOrder(previous, copyCommand_);
     setTabOrder(copyCommand_, saveCsv_);
     localiseSpinBoxes();
+    showDistanceAt();
 }
 
 void EnsembleTab::localiseSpinBoxes() {
-    for (QSpinBox* box : {fleas_, runs_, jumps_}) {
+    for (QSpinBox* box : {fleas_, runs_, jumps_, distanceTime_}) {
         box->setLocale(NumberLocale()); // and the box writes its text anew
     }
 }
@@ -310,6 +412,7 @@ void EnsembleTab::localiseSpinBoxes() {
 void EnsembleTab::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         localiseSpinBoxes();
+        showDistanceAt();
     }
     QWidget::changeEvent(event);
 }
@@ -529,7 +632,8 @@ void EnsembleTab::drawResult() {
     distribution_->view()->setAccessibleDescription(parity_->text() + QLatin1Char(' ') +
                                                     chiSquare_->text());
     mean_->view()->setAccessibleDescription(zScore_->text());
-    for (ChartPanel* panel : {distribution_, mean_}) {
+    drawDistance();
+    for (ChartPanel* panel : {distribution_, mean_, distance_}) {
         SetExportCaption(*panel->view(), EnsembleCaption(settings_));
         SetExportFileTag(*panel->view(), EnsembleFileTag(settings_));
     }
@@ -538,4 +642,71 @@ void EnsembleTab::drawResult() {
     for (QPushButton* button : {copyCommand_, saveCsv_}) {
         button->setEnabled(true);
     }
+}
+
+ParityDistanceCurve& EnsembleTab::distanceCurve(int fleas) {
+    if (!distanceCurve_ || distanceCurve_->Fleas() != fleas) {
+        distanceCurve_ = std::make_unique<ParityDistanceCurve>(fleas);
+    }
+    return *distanceCurve_;
+}
+
+void EnsembleTab::drawDistance() {
+    const int n = settings_.fleas;
+    const std::uint64_t t = settings_.jumps;
+    ParityDistanceCurve& curve = distanceCurve(n);
+    const int columns = std::max(static_cast<int>(distance_->chart()->plotArea().width()), 400);
+    const std::vector<ColumnSpan> spans = ColumnSpans(t, columns, t);
+    QList<QPointF> exact;
+    for (const Envelope& column : curve.Columns(spans)) {
+        const auto x = static_cast<double>(column.from);
+        exact.append({x, column.high});
+        if (column.low != column.high) {
+            exact.append({x, column.low});
+        }
+    }
+    observed_ = ObservedDistances(n, settings_.start, settings_.runs, result_.sampleTimes,
+                                  result_.sampleCounts);
+    QList<QPointF> observed, floor;
+    for (const ObservedDistance& o : observed_) {
+        observed.append({static_cast<double>(o.t), o.observed});
+        floor.append({static_cast<double>(o.t), o.floor});
+    }
+    ReplacePoints(exactDistance_, exact);
+    ReplacePoints(observedDistance_, observed);
+    ReplacePoints(floor_, floor);
+    const double cut = CutOffTime(n, settings_.start);
+    ReplacePoints(cutOff_, cut <= static_cast<double>(t) ? QList<QPointF>{{cut, 0}, {cut, 1}}
+                                                         : QList<QPointF>{});
+    SetRoundRange(distanceX_, 0, static_cast<double>(std::max<std::uint64_t>(t, 1)), 6);
+    SetRoundRange(distanceY_, 0, 1, 6);
+    showDistanceAt();
+}
+
+void EnsembleTab::showDistanceAt() {
+    const int n = hasResult() ? settings_.fleas : fleas_->value();
+    const auto t = static_cast<std::uint64_t>(distanceTime_->value());
+    const double cut = CutOffTime(n);
+    QString text = tr("d(%1) exakt %2 bei %3 Flöhen; Cut-off (N/4) ln N ≈ %4 Sprünge.")
+                       .arg(WholeNumber(t), DecimalNumber(distanceCurve(n).At(t), 4),
+                            QString::number(n), DecimalNumber(cut, 0));
+    QList<QPointF> mark;
+    if (hasResult() && t <= settings_.jumps && !observed_.empty()) {
+        // The last sample time at or before t.
+        const auto after = std::upper_bound(
+            observed_.begin(), observed_.end(), t,
+            [](std::uint64_t time, const ObservedDistance& o) { return time < o.t; });
+        const ObservedDistance& o = *(after - 1);
+        text +=
+            QLatin1Char(' ') + tr("Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).")
+                                   .arg(WholeNumber(settings_.runs), WholeNumber(o.t),
+                                        DecimalNumber(o.observed, 4), DecimalNumber(o.floor, 4));
+        mark = {{static_cast<double>(t), 0}, {static_cast<double>(t), 1}};
+    } else if (hasResult()) {
+        text +=
+            QLatin1Char(' ') + tr("Beobachtet nur bis T = %1.").arg(WholeNumber(settings_.jumps));
+    }
+    ReplacePoints(timeMark_, mark);
+    distanceReadout_->setText(text);
+    distance_->view()->setAccessibleDescription(text);
 }

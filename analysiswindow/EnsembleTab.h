@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
 
 #include <QElapsedTimer>
@@ -13,12 +14,14 @@
 
 class ChartPanel;
 class QAreaSeries;
+class QComboBox;
 class QLabel;
 class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QScatterSeries;
 class QSpinBox;
+class QStackedWidget;
 class QThread;
 class QValueAxis;
 
@@ -54,6 +57,8 @@ public:
     const EnsembleResult& result() const { return result_; }
     ChartPanel* distributionPanel() const { return distribution_; }
     ChartPanel* meanPanel() const { return mean_; }
+    // The distance to equilibrium d(t), in place of the mean when chosen.
+    ChartPanel* distancePanel() const { return distance_; }
 
     // The threads an ensemble runs on: every core but one for the window,
     // and at least one.
@@ -85,6 +90,13 @@ private:
     void showProgress(int permille);
     // The spin boxes' numbers in the window's NumberLocale().
     void localiseSpinBoxes();
+    // d(t) against the runs' observed distance and its floor, with the
+    // cut-off; the curve of the ensemble's N, kept.
+    void drawDistance();
+    // The exact and the observed d at the time chosen in distanceTime_,
+    // and its mark on the plot.
+    void showDistanceAt();
+    ParityDistanceCurve& distanceCurve(int fleas);
 
     QSpinBox* fleas_;
     QSpinBox* runs_;
@@ -115,6 +127,18 @@ private:
     QLineSeries* upper_;
     QLineSeries* lower_;
     QAreaSeries* band_;
+    QComboBox* plotChoice_;
+    QStackedWidget* rightPlots_;
+    ChartPanel* distance_;
+    QValueAxis* distanceX_;
+    QValueAxis* distanceY_;
+    QLineSeries* exactDistance_;
+    QScatterSeries* observedDistance_;
+    QLineSeries* floor_;
+    QLineSeries* cutOff_;
+    QLineSeries* timeMark_;
+    QSpinBox* distanceTime_;
+    QLabel* distanceReadout_;
 
     // The work under way: its settings, and what it leaves for finish().
     struct Work {
@@ -132,4 +156,6 @@ private:
     EnsembleSettings settings_;
     EnsembleResult result_;
     std::vector<double> exactLaw_; // p_T for settings_
+    std::unique_ptr<ParityDistanceCurve> distanceCurve_;
+    std::vector<ObservedDistance> observed_; // at result_'s sample times
 };

@@ -15,8 +15,14 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QSpinBox>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -27,12 +33,33 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
                  tr("kormelauf-verlauf", "the file name offered"),
                  tr("Anteil der Flöhe links über den ganzen Lauf"), tr("Anteil links (%)"), 1,
                  parent),
-      expectation_(LiveLine("Expectation", 2)), backwards_(new QCheckBox(tr("&Rückwärts"))),
-      backwardsNote_(LiveLine("BackwardsNote", 2)) {
+      expectation_(LiveLine("Expectation", 2)), runs_(new QSpinBox),
+      severalFleas_(new QCheckBox(tr("Da&zu N = 10, 100 und 1000"))),
+      backwards_(new QCheckBox(tr("&Rückwärts"))), backwardsNote_(LiveLine("BackwardsNote", 2)) {
     QChart* chart = panel()->chart();
 
     band_ = AddArea(chart, tr("Erwartungswert ± 2 Standardabweichungen (exakt)"), BandColour);
     band_->setObjectName(QStringLiteral("Band"));
+    // The other runs' lines, beneath this run's: as many as may be drawn,
+    // empty and out of the legend until they are (drawOtherRuns).
+    for (std::size_t i = 0; i < MostRunsTogether - 1 + ComparedFleas(0).size(); ++i) {
+        QLineSeries* line = AddLine(chart, QString(), LeftColour, 1);
+        line->setObjectName(QStringLiteral("OtherRun"));
+        for (QLegendMarker* marker : chart->legend()->markers(line)) {
+            marker->setVisible(false);
+        }
+        SetPointTips(line, [this, i](const QPointF& point) {
+            if (i >= others_.Specs().size()) {
+                return QString();
+            }
+            const RunSpec& s = others_.Specs()[i];
+            return tr("Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links")
+                .arg(QString::number(s.seed), QString::number(s.fleas),
+                     WholeNumber(static_cast<std::uint64_t>(std::max(0.0, point.x()))),
+                     DecimalNumber(point.y(), 1));
+        });
+        otherLines_.push_back(line);
+    }
     addRun(tr("Dieser Lauf: Anteil links"));
     mean_ = AddArea(chart, tr("Erwartungswert (exakt)"), TheoryColour);
     mean_->setObjectName(QStringLiteral("Mean"));
@@ -66,6 +93,28 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
            "zwei Standardabweichungen darum. Die Zahlen stehen unter dem Diagramm."));
     content()->layout()->addWidget(expectation_);
 
+    // Runs beside this one: 1 is this run alone.
+    runs_->setObjectName(QStringLiteral("Runs"));
+    runs_->setRange(1, MostRunsTogether);
+    runs_->setValue(1);
+    runs_->setAccessibleName(tr("Läufe im Verlauf"));
+    runs_->setToolTip(tr("Wie viele Läufe gleicher Flohzahl und gleichen Starts zusammen: "
+                         "dieser und die mit den folgenden Startwerten (1 bis 20)"));
+    severalFleas_->setObjectName(QStringLiteral("SeveralFleas"));
+    severalFleas_->setToolTip(tr("Dazu je einen Lauf von 10, 100 und 1000 Flöhen vom "
+                                 "Startwert dieses Laufs, als Anteil: Je mehr Flöhe, desto "
+                                 "enger bleibt der Anteil bei 50 %"));
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(tr("Läufe:"));
+    label->setBuddy(runs_);
+    row->addWidget(label);
+    row->addWidget(runs_);
+    row->addWidget(severalFleas_);
+    row->addStretch(1);
+    static_cast<QBoxLayout*>(content()->layout())->addLayout(row);
+    connect(runs_, &QSpinBox::valueChanged, this, [this] { refresh(); });
+    connect(severalFleas_, &QCheckBox::toggled, this, [this] { refresh(); });
+
     backwards_->setObjectName(QStringLiteral("Backwards"));
     backwards_->setToolTip(tr("Den Lauf vom letzten Sprung zum ersten zeichnen: Jeder Sprung "
                               "macht sich selbst rückgängig, also ist auch der rückwärts "
@@ -98,6 +147,55 @@ void HistoryTab::drawTheory(const std::vector<ColumnSpan>& spans, std::uint64_t 
     }
     drawRibbonTo(mean_, mean, TheoryHalfWidth, end);
     drawRibbonTo(band_, band, 0, end);
+}
+
+void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
+    const RunRecord& r = record();
+    // Backwards, this run alone: the others are drawn forwards only.
+    const bool reversed = backwards_->isChecked();
+    std::vector<RunSpec> specs =
+        reversed ? std::vector<RunSpec>{} : CompanionSeeds(r.Fleas(), r.Start(), r.Seed(), runs_->value());
+    const std::size_t companions = specs.size();
+    if (severalFleas_->isChecked() && !reversed) {
+        for (const RunSpec& spec : ComparedFleas(r.Seed())) {
+            specs.push_back(spec);
+        }
+    }
+    others_.Set(specs);
+    others_.AdvanceTo(r.Jumps());
+    QChart* chart = panel()->chart();
+    // The lines not in use: empty, out of the legend.
+    for (std::size_t i = specs.size(); i < otherLines_.size(); ++i) {
+        ReplacePoints(otherLines_[i], {});
+        for (QLegendMarker* marker : chart->legend()->markers(otherLines_[i])) {
+            marker->setVisible(false);
+        }
+    }
+    // The other runs of this N in a paler blue, one legend entry for all;
+    // the other N each in a colour of its own.
+    static const QColor FleaColours[] = {QColor(230, 120, 0), QColor(0, 150, 60),
+                                         QColor(150, 0, 170)};
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const bool companion = i < companions;
+        const QString name =
+            companion ? tr("Läufe mit den Startwerten %1 bis %2")
+                            .arg(QString::number(specs.front().seed),
+                                 QString::number(specs[companions - 1].seed))
+                      : tr("%1 Flöhe, Startwert %2")
+                            .arg(QString::number(specs[i].fleas), QString::number(specs[i].seed));
+        QColor colour = companion ? LeftColour.lighter(170) : FleaColours[(i - companions) % 3];
+        QLineSeries* line = otherLines_[i];
+        line->setName(name);
+        line->setPen(LinePen(colour, 1));
+        // One legend entry for all the runs of this N.
+        for (QLegendMarker* marker : chart->legend()->markers(line)) {
+            marker->setVisible(!companion || i == 0);
+        }
+    }
+    const std::vector<std::vector<Envelope>> envelopes = others_.ShareEnvelopes(spans);
+    for (std::size_t i = 0; i < envelopes.size(); ++i) {
+        ReplacePoints(otherLines_[i], EnvelopeLine(spans, envelopes[i]));
+    }
 }
 
 void HistoryTab::draw() {
@@ -134,6 +232,7 @@ void HistoryTab::draw() {
                "Kurven laufen mit. Der Lauf endet, wo er begann: bei %2 Flöhen links.")
                 .arg(WholeNumber(jumps), QString::number(r.Start())));
     }
+    drawOtherRuns(spans);
 
     const auto t = static_cast<double>(jumps);
     summary()->setText(tr("%1 Flöhe, %2; jetzt %3 links (%4 %).")

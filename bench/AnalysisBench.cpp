@@ -6,6 +6,7 @@
 // the middle.
 //   build/bench/analysis_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "analysis/Csv.h"
+#include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
 #include "analysis/FleaDraws.h"
 #include "analysis/Lesson.h"
@@ -200,5 +201,38 @@ void BM_ParityDistance(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Jumps));
 }
 BENCHMARK(BM_ParityDistance)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The Ensemble tab's d(t) plot of 1000 fleas from L_0 = 0 over 640 pixel
+// columns to T = arg: first drawn (the curve computed until it settles,
+// then read per column), and drawn again with the curve kept, as a move of
+// the slider over t or a new size of the plot does.
+void BM_ParityDistanceColumns(benchmark::State& state) {
+    const auto jumps = static_cast<std::uint64_t>(state.range(0));
+    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, 640, jumps);
+    for (auto _ : state) {
+        ParityDistanceCurve curve(Fleas);
+        const std::vector<Envelope> columns = curve.Columns(spans);
+        benchmark::DoNotOptimize(columns.data());
+    }
+}
+BENCHMARK(BM_ParityDistanceColumns)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_ParityDistanceColumnsKept(benchmark::State& state) {
+    const auto jumps = static_cast<std::uint64_t>(state.range(0));
+    const std::vector<ColumnSpan> spans = ColumnSpans(jumps, 640, jumps);
+    ParityDistanceCurve curve(Fleas);
+    curve.At(jumps);
+    std::uint64_t t = 0;
+    for (auto _ : state) {
+        const std::vector<Envelope> columns = curve.Columns(spans);
+        benchmark::DoNotOptimize(columns.data());
+        benchmark::DoNotOptimize(curve.At(t));
+        t = (t + 7919) % (jumps + 1);
+    }
+}
+BENCHMARK(BM_ParityDistanceColumnsKept)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -905,6 +905,75 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Ensemble als CSV spe&amp;ichern…</source>
         <translation>Save ensemble &amp;as CSV…</translation>
     </message>
+    <message>
+        <source>d(t) exakt</source>
+        <translation>d(t) exact</translation>
+    </message>
+    <message>
+        <source>Abstand zum Gleichgewicht d(t)</source>
+        <translation>Distance to equilibrium d(t)</translation>
+    </message>
+    <message>
+        <source>d(%1) exakt %2 bei %3 Flöhen; Cut-off (N/4) ln N ≈ %4 Sprünge.</source>
+        <translation>d(%1) exactly %2 with %3 fleas; cut-off (N/4) ln N ≈ %4 jumps.</translation>
+    </message>
+    <message>
+        <source>Ensemble: Abstand der Verteilung vom Gleichgewicht d(t), exakt und über die Läufe beobachtet</source>
+        <translation>Ensemble: distance of the distribution from equilibrium d(t), exact and observed over the runs</translation>
+    </message>
+    <message>
+        <source>kormelauf-ensemble-abstand</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-ensemble-distance</translation>
+    </message>
+    <message>
+        <source>Nach %1: d(t) exakt %2</source>
+        <translation>After %1: d(t) exactly %2</translation>
+    </message>
+    <message>
+        <source>Rechte Grafik</source>
+        <translation>Right-hand plot</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt t für d(t)</source>
+        <translation>Time t for d(t)</translation>
+    </message>
+    <message>
+        <source>Liest d(t) exakt und, bis T, über die Läufe beobachtet ab (0 bis 1.000.000 Sprünge)</source>
+        <translation>Reads d(t), exact and, up to T, observed over the runs (0 to 1,000,000 jumps)</translation>
+    </message>
+    <message>
+        <source>Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).</source>
+        <translation>Observed over the %1 runs at t = %2: %3 (floor %4).</translation>
+    </message>
+    <message>
+        <source>Beobachtet nur bis T = %1.</source>
+        <translation>Observed up to T = %1 only.</translation>
+    </message>
+    <message>
+        <source>beobachtet</source>
+        <translation>observed</translation>
+    </message>
+    <message>
+        <source>Boden</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>Cut-off</source>
+        <translation>cut-off</translation>
+    </message>
+    <message>
+        <source>Abstand d(t)</source>
+        <translation>distance d(t)</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>t:</source>
+        <translation>t:</translation>
+    </message>
 </context>
 <context>
     <name>EntropyTab</name>
@@ -1188,6 +1257,38 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Rückwärts: Bei Schritt s steht der Stand nach Sprung %1 − s, die exakten Kurven laufen mit. Der Lauf endet, wo er begann: bei %2 Flöhen links.</source>
         <translation>Backwards: step s shows the state after jump %1 − s, and the exact curves run backwards with it. The run ends where it began: with %2 fleas on the left.</translation>
+    </message>
+    <message>
+        <source>Läufe im Verlauf</source>
+        <translation>Runs in the history</translation>
+    </message>
+    <message>
+        <source>Wie viele Läufe gleicher Flohzahl und gleichen Starts zusammen: dieser und die mit den folgenden Startwerten (1 bis 20)</source>
+        <translation>How many runs of the same number of fleas and the same start together: this one and those from the following seeds (1 to 20)</translation>
+    </message>
+    <message>
+        <source>Läufe mit den Startwerten %1 bis %2</source>
+        <translation>Runs from the seeds %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 Flöhe, Startwert %2</source>
+        <translation>%1 fleas, seed %2</translation>
+    </message>
+    <message>
+        <source>Da&amp;zu N = 10, 100 und 1000</source>
+        <translation>&amp;Also N = 10, 100 and 1000</translation>
+    </message>
+    <message>
+        <source>Dazu je einen Lauf von 10, 100 und 1000 Flöhen vom Startwert dieses Laufs, als Anteil: Je mehr Flöhe, desto enger bleibt der Anteil bei 50 %</source>
+        <translation>Also one run each of 10, 100 and 1000 fleas from this run&apos;s seed, as a share: the more fleas, the closer the share stays to 50 %</translation>
+    </message>
+    <message>
+        <source>Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links</source>
+        <translation>Run from seed %1, %2 fleas: about %4 % on the left around jump %3</translation>
+    </message>
+    <message>
+        <source>Läufe:</source>
+        <translation>Runs:</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1738,14 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>F2 Analyse · Esc zurück zum Fenster</source>
         <translation>F2 analysis · Esc back to the window</translation>
+    </message>
+    <message>
+        <source>d(t) als PNG</source>
+        <translation>d(t) as PNG</translation>
+    </message>
+    <message>
+        <source>d(t) als SVG</source>
+        <translation>d(t) as SVG</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,12 @@
 // until the next call of the same function.
 #include "analysis/Agreement.h"
 #include "analysis/Csv.h"
+#include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
 #include "analysis/EnsembleShard.h"
 #include "analysis/LessonSetup.h"
 #include "analysis/Limits.h"
+#include "analysis/ManyRuns.h"
 #include "analysis/PlotAxis.h"
 #include "analysis/PlotColumns.h"
 #include "analysis/ReturnPlot.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -333,10 +336,49 @@ std::optional<ExpectedEntropyCurve> Entropy;
 // ln C(N, k), k = 0..N, for the run's count.
 std::vector<double> EntropyOfSplit;
 
+// The runs drawn beside the record's on Verlauf (kl_history_runs).
+ManyRuns OtherRuns;
+
 // The latest ensemble, merged from its shards.
 std::optional<EnsembleSums> Sums;
+// The sample counts of the shard last computed (kl_ensemble_shard).
+std::string ShardSamples;
+
+// Adds the files /samples-0 .. /samples-(count-1) to `sums`, all or none.
+void AddSamples(EnsembleSums& sums, std::int32_t count) {
+    const std::vector<std::uint64_t> times = DistanceSampleTimes(sums.jumps);
+    const std::size_t splits = static_cast<std::size_t>(sums.fleas) + 1;
+    std::vector<std::vector<std::uint64_t>> counts(times.size(),
+                                                   std::vector<std::uint64_t>(splits, 0));
+    bool whole = true;
+    for (std::int32_t i = 0; i < count && whole; ++i) {
+        std::ifstream in("/samples-" + std::to_string(i));
+        for (std::size_t row = 0; row < times.size() && whole; ++row) {
+            std::uint64_t t = 0;
+            whole = static_cast<bool>(in >> t) && t == times[row];
+            for (std::size_t k = 0; k < splits && whole; ++k) {
+                std::uint64_t c = 0;
+                whole = static_cast<bool>(in >> c) && c <= sums.runs;
+                counts[row][k] += whole ? c : 0;
+            }
+        }
+        std::string rest;
+        whole = whole && !(in >> rest);
+    }
+    for (std::size_t row = 0; row < counts.size() && whole; ++row) {
+        std::uint64_t total = 0;
+        for (const std::uint64_t c : counts[row]) {
+            total += c;
+        }
+        whole = total == sums.runs;
+    }
+    sums.sampleTimes = whole ? times : std::vector<std::uint64_t>{};
+    sums.sampleCounts = whole ? std::move(counts) : std::vector<std::vector<std::uint64_t>>{};
+}
 EnsembleResult Result;
 std::vector<double> EnsembleLaw; // p_T
+// d(t) of the latest ensemble's N, kept as far as it changes.
+std::optional<ParityDistanceCurve> DistanceCurve;
 
 } // namespace
 
@@ -434,6 +476,37 @@ const char* kl_quiz_round(std::int32_t fleas, int settled, std::uint32_t seedHig
             out += ',';
         }
         Number(out, s.share[i]);
+// Verlauf with more runs: `runs` - 1 runs of the record's N and start from
+// the seeds after its own (CompanionSeeds; runs 1..20), and with
+// `severalFleas` runs of 10, 100 and 1000 fleas from its seed
+// (ComparedFleas), kept up with the record; per run its fleas, start and
+// seed, and per column of the plot its smallest and largest share, as
+// kl_history's "run".
+const char* kl_history_runs(int columns, int runs, int severalFleas) {
+    std::string& out = AnalysisText;
+    out = "{";
+    if (!Record.Started()) {
+        return (out += '}').c_str();
+    }
+    std::vector<RunSpec> specs = CompanionSeeds(Record.Fleas(), Record.Start(), Record.Seed(),
+                                                std::clamp(runs, 1, MostRunsTogether));
+    if (severalFleas != 0) {
+        for (const RunSpec& spec : ComparedFleas(Record.Seed())) {
+            specs.push_back(spec);
+        }
+    }
+    OtherRuns.Set(specs);
+    OtherRuns.AdvanceTo(Record.Jumps());
+    const std::vector<std::vector<Envelope>> envelopes = OtherRuns.ShareEnvelopes(Spans(columns));
+    Key(out, "others");
+    out += '[';
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        out += i ? ",{" : "{";
+        WholeField(out, "fleas", static_cast<std::uint64_t>(specs[i].fleas));
+        WholeField(out, "start", static_cast<std::uint64_t>(specs[i].start));
+        WholeField(out, "seed", specs[i].seed);
+        Envelopes(out, "run", envelopes[i]);
+        out += '}';
     }
     out += "]}";
     return out.c_str();
@@ -603,6 +676,14 @@ const char* kl_ensemble_shard(std::int32_t fleas, double jumps, std::uint32_t ru
     settings.firstRun = firstRun;
     const std::optional<EnsembleSums> sums =
         SumEnsemble(settings, [](double fraction) { kl_report_progress(fraction); });
+    ShardSamples.clear();
+    for (std::size_t i = 0; i < sums->sampleTimes.size(); ++i) {
+        ShardSamples += std::to_string(sums->sampleTimes[i]);
+        for (const std::uint64_t c : sums->sampleCounts[i]) {
+            ShardSamples += ' ' + std::to_string(c);
+        }
+        ShardSamples += '\n';
+    }
     WriteShard(
         [](std::string_view chunk) {
             text += chunk;
@@ -612,15 +693,27 @@ const char* kl_ensemble_shard(std::int32_t fleas, double jumps, std::uint32_t ru
     return text.c_str();
 }
 
+// The runs' counts per split at the sample times (DistanceSampleTimes) of
+// the last shard computed, a line a time, "t c_0 ... c_N": what the
+// observed d(t) needs and a shard's format does not hold. The worker hands
+// them over beside its shard.
+const char* kl_ensemble_samples() {
+    return ShardSamples.c_str();
+}
+
 // Merges the shards /shard-0 .. /shard-(count-1) of the page's memory file
 // system, as `kormelauf --merge` does; then the ensemble's result and the
-// exact law of L_T. Returns the number of runs.
+// exact law of L_T. Returns the number of runs. The shards' sample counts,
+// /samples-0 .. (kl_ensemble_samples), are added where every shard has
+// them at the ensemble's sample times and each time counts every run;
+// else the ensemble has none, and no observed d(t).
 double kl_ensemble_merge(std::int32_t count) {
     std::vector<std::string> paths;
     for (std::int32_t i = 0; i < count; ++i) {
         paths.push_back("/shard-" + std::to_string(i));
     }
     Sums = MergeShards(paths);
+    AddSamples(*Sums, count);
     Result = ResultOf(*Sums);
     ExactDistribution law(Sums->fleas);
     law.Advance(Sums->jumps);
@@ -663,6 +756,67 @@ const char* kl_ensemble(int columns) {
     Field(out, "z", MeanZScore(Result.mean[t], runs, ExpectedLeft(n, end), VarianceLeft(n, end)));
     Key(out, "chi");
     Chi(out, PooledChiSquare(Result.finalCounts, EnsembleLaw, static_cast<int>(t % 2)));
+    out += '}';
+    return out.c_str();
+}
+
+// Ensemble, d(t): the distance of the law of L_t to the equilibrium of
+// its parity (ParityDistanceCurve) per column of a plot to T, its smallest
+// and largest value; the cut-off; at the ensemble's sample times the floor
+// of M runs and, where the runs' counts came with the shards, the observed
+// distance (ObservedDistances; the page's shards hold none, so `observed`
+// is empty there); and at the time `at`, 0..10^6, the exact d.
+const char* kl_distance(int columns, double at) {
+    std::string& out = AnalysisText;
+    if (!Sums) {
+        return "{}";
+    }
+    const int n = Sums->fleas;
+    const std::uint64_t t = Sums->jumps;
+    if (!DistanceCurve || DistanceCurve->Fleas() != n || DistanceCurve->Start() != Sums->start) {
+        DistanceCurve.emplace(n, Sums->start);
+    }
+    out = "{";
+    WholeField(out, "fleas", static_cast<std::uint64_t>(n));
+    WholeField(out, "jumps", t);
+    WholeField(out, "runs", Sums->runs);
+    WholeField(out, "seed", Sums->seed);
+    Field(out, "cutOff", CutOffTime(n, Sums->start));
+    Envelopes(out, "exact", DistanceCurve->Columns(ColumnSpans(t, columns, t)));
+    const std::vector<double> stationary = StationaryLaw(n);
+    Objects(out, "floor", DistanceSampleTimes(t), [&](std::uint64_t time) {
+        WholeField(out, "t", time);
+        Field(
+            out, "floor",
+            SamplingFloor(stationary, Sums->runs,
+                          static_cast<int>((time + static_cast<std::uint64_t>(Sums->start)) % 2)));
+    });
+    Objects(out, "observed",
+            ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts),
+            [&](const ObservedDistance& o) {
+                WholeField(out, "t", o.t);
+                Field(out, "observed", o.observed);
+            });
+    const auto time = static_cast<std::uint64_t>(std::clamp(at, 0.0, 1e6));
+    WholeField(out, "at", time);
+    Field(out, "exactAt", DistanceCurve->At(time));
+    // The runs' distance at the last sample time up to `at`, within 0..T.
+    Key(out, "observedAt");
+    const std::vector<ObservedDistance> observed =
+        ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts);
+    const auto upTo =
+        std::upper_bound(observed.begin(), observed.end(), time,
+                         [](std::uint64_t when, const ObservedDistance& o) { return when < o.t; });
+    if (time <= t && upTo != observed.begin()) {
+        const ObservedDistance& o = *(upTo - 1);
+        out += '{';
+        WholeField(out, "t", o.t);
+        Field(out, "observed", o.observed);
+        Field(out, "floor", o.floor);
+        out += '}';
+    } else {
+        out += "null";
+    }
     out += '}';
     return out.c_str();
 }

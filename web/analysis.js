@@ -66,6 +66,66 @@ globalThis.kormelaufAnalysis = (page) => {
         );
     const ensembleFile = (name, r) => `kormelauf-${name}-N${r.fleas}-M${r.runs}-T${r.jumps}-seed${r.seed}`;
 
+    // Verlauf's other runs: how many runs of this N together, and runs of
+    // 10, 100 and 1000 fleas beside them; below its plot.
+    {
+        const row = document.createElement('p');
+        row.className = 'historyRuns';
+        const runsLabel = document.createElement('label');
+        runsLabel.textContent = qsTranslate('HistoryTab', 'Läufe im Verlauf') + ' ';
+        const runs = document.createElement('input');
+        Object.assign(runs, { id: 'historyRuns', type: 'number', min: 1, max: 20, value: 1 });
+        runs.title = qsTranslate(
+            'HistoryTab',
+            'Wie viele Läufe gleicher Flohzahl und gleichen Starts zusammen: dieser und die mit den folgenden Startwerten (1 bis 20)',
+        );
+        runsLabel.append(runs);
+        const severalLabel = document.createElement('label');
+        const several = document.createElement('input');
+        Object.assign(several, { id: 'historySeveral', type: 'checkbox' });
+        severalLabel.append(several, ` ${qsTranslate('HistoryTab', 'Da&zu N = 10, 100 und 1000').replace('&', '')}`);
+        row.append(runsLabel, ' ', severalLabel);
+        $('plot-history').after(row);
+        runs.addEventListener('input', () => showAnalysis());
+        several.addEventListener('change', () => showAnalysis());
+    }
+
+    // The Ensemble's distance to equilibrium d(t): its plot, the time to
+    // read it at and what it reads, below the ensemble's figures; made
+    // here, before the export buttons are bound.
+    {
+        const after = $('ensChi');
+        const plot = document.createElement('div');
+        plot.className = 'plot';
+        plot.id = 'plot-ensembleDistance';
+        const row = document.createElement('p');
+        const label = document.createElement('label');
+        label.textContent = qsTranslate('EnsembleTab', 'Zeitpunkt t für d(t)') + ' ';
+        const input = document.createElement('input');
+        Object.assign(input, { id: 'ensDistanceTime', type: 'number', min: 0, max: 1000000, value: 0 });
+        label.append(input);
+        row.append(label);
+        const readout = document.createElement('p');
+        readout.id = 'ensDistance';
+        readout.className = 'figure';
+        readout.setAttribute('aria-live', 'polite');
+        const exports = document.createElement('p');
+        exports.className = 'exports';
+        for (const [kind, words] of [
+            ['png', qsTranslate('Page', 'd(t) als PNG')],
+            ['svg', qsTranslate('Page', 'd(t) als SVG')],
+        ]) {
+            const b = document.createElement('button');
+            b.type = 'button';
+            b.disabled = true;
+            b.dataset[kind] = 'ensembleDistance';
+            b.textContent = words;
+            exports.append(b, ' ');
+        }
+        after.after(plot, row, readout, exports);
+        input.addEventListener('input', () => showDistance());
+    }
+
     const plots = {}; // name -> { svg, title, file, height }
     function drawPlot(name, plot) {
         const { svg, height } = plotSvg(name, plot, { decimal, whole, axis });
@@ -85,6 +145,31 @@ globalThis.kormelaufAnalysis = (page) => {
             return;
         }
         const n = r.fleas;
+        // The other runs, each a line; the desktop's colours: this N's
+        // runs a paler blue under one legend entry, the other N each its own.
+        const runs = Math.min(20, Math.max(1, Math.round(Number($('historyRuns').value) || 1)));
+        const several = $('historySeveral').checked;
+        const others = runs > 1 || several ? json('kl_history_runs', columnsOf(), runs, several ? 1 : 0).others : [];
+        const companions = others.slice(0, runs - 1);
+        const otherColours = { 10: '#e67800', 100: '#00963c', 1000: '#9600aa' };
+        const otherSeries = others.map((o, i) => {
+            const companion = i < runs - 1;
+            return {
+                kind: 'line',
+                name: companion
+                    ? i === 0
+                        ? fill(
+                              qsTranslate('HistoryTab', 'Läufe mit den Startwerten %1 bis %2'),
+                              o.seed,
+                              companions.at(-1).seed,
+                          )
+                        : ''
+                    : fill(qsTranslate('HistoryTab', '%1 Flöhe, Startwert %2'), o.fleas, o.seed),
+                colour: companion ? '#9999ff' : otherColours[o.fleas],
+                width: 1,
+                points: o.run.map((c) => [c.from, c.low, c.high]),
+            };
+        });
         drawPlot('history', {
             caption: runCaption(r),
             file: runFile('history', r),
@@ -100,6 +185,7 @@ globalThis.kormelaufAnalysis = (page) => {
                     colour: Colours.band,
                     points: r.theory.map((c) => [c.from, c.bandLow, c.bandHigh]),
                 },
+                ...otherSeries,
                 {
                     kind: 'line',
                     name: qsTranslate('HistoryTab', 'Dieser Lauf: Anteil links'),
@@ -598,6 +684,84 @@ globalThis.kormelaufAnalysis = (page) => {
             qsTranslate('Page', 'Dasselbe Ensemble auf dem Desktop: %1'),
             `kormelauf --simulate --fleas ${n} --jumps ${r.jumps} --runs ${r.runs} --seed ${r.seed}`,
         );
+        showDistance();
+    }
+
+    // d(t): exact per column, the floor of M runs and, where the core has
+    // the runs' counts, the observed distance; the cut-off; the reading at t.
+    function showDistance() {
+        const input = $('ensDistanceTime');
+        const at = Math.min(1000000, Math.max(0, Math.round(Number(input.value) || 0)));
+        const r = json('kl_distance', columnsOf(), at);
+        if (!r.exact) {
+            return;
+        }
+        const series = [
+            {
+                kind: 'line',
+                name: qsTranslate('EnsembleTab', 'd(t) exakt'),
+                colour: Colours.theory,
+                width: 2,
+                points: r.exact.map((c) => [c.from, c.low, c.high]),
+            },
+            {
+                kind: 'line',
+                name: qsTranslate('EnsembleTab', 'Boden'),
+                colour: Colours.run,
+                dash: true,
+                points: r.floor.map((f) => [f.t, f.floor]),
+            },
+        ];
+        if (r.observed.length > 0) {
+            series.push({
+                kind: 'dots',
+                name: qsTranslate('EnsembleTab', 'beobachtet'),
+                colour: Colours.run,
+                points: r.observed.map((o) => [o.t, o.observed]),
+            });
+        }
+        if (r.observedAt) {
+            series.push({ kind: 'line', colour: Colours.run, width: 1, points: [[r.at, 0, 1]] });
+        }
+        if (r.cutOff <= r.jumps) {
+            series.push({
+                kind: 'line',
+                name: qsTranslate('EnsembleTab', 'Cut-off'),
+                colour: Colours.band,
+                width: 2,
+                points: [[r.cutOff, 0, 1]],
+            });
+        }
+        drawPlot('ensembleDistance', {
+            caption: ensembleCaption(r),
+            file: ensembleFile('ensembleDistance', r),
+            title: qsTranslate('EnsembleTab', 'Abstand zum Gleichgewicht d(t)'),
+            xLabel: qsTranslate('Page', 'Sprünge t'),
+            yLabel: qsTranslate('EnsembleTab', 'Abstand d(t)'),
+            x: [0, Math.max(r.jumps, 1)],
+            y: [0, 1],
+            series,
+        });
+        const exactText = fill(
+            qsTranslate('EnsembleTab', 'd(%1) exakt %2 bei %3 Flöhen; Cut-off (N/4) ln N ≈ %4 Sprünge.'),
+            whole(r.at),
+            decimal(r.exactAt, 4),
+            r.fleas,
+            decimal(r.cutOff, 0),
+        );
+        const o = r.observedAt;
+        $('ensDistance').textContent = o
+            ? `${exactText} ${fill(
+                  qsTranslate('EnsembleTab', 'Über die %1 Läufe beobachtet bei t = %2: %3 (Boden %4).'),
+                  whole(r.runs),
+                  whole(o.t),
+                  decimal(o.observed, 4),
+                  decimal(o.floor, 4),
+              )}`
+            : r.observed.length > 0
+              ? `${exactText} ${fill(qsTranslate('EnsembleTab', 'Beobachtet nur bis T = %1.'), whole(r.jumps))}`
+              : exactText;
+        enableExports();
     }
 
     const shows = {

@@ -22,9 +22,28 @@ globalThis.kormelaufCharts = (() => {
     // the desktop's. `name` tells the plots of a page apart. Returns the SVG
     // and its height.
     function plotSvg(name, { title, caption, xLabel, yLabel, x, y, log, series }, { decimal, whole, axis }) {
+        // The legend in rows below the title, as many as its names need;
+        // the plot starts below them.
+        const legendRows = [];
+        {
+            let at = 70;
+            let row = 0;
+            for (const s of series) {
+                if (!s.name) {
+                    continue; // drawn with a series named before it
+                }
+                const width = 30 + s.name.length * 6;
+                if (at > 70 && at + width > PlotWidth - 10) {
+                    at = 70;
+                    ++row;
+                }
+                legendRows.push({ name: s.name, colour: s.colour, x: at, y: 28 + 14 * row });
+                at += width;
+            }
+        }
         const left = 70,
             right = 20,
-            top = 52,
+            top = 52 + (legendRows.at(-1)?.y ?? 28) - 28,
             bottom = 46;
         const w = PlotWidth - left - right,
             h = PlotHeight - top - bottom;
@@ -68,8 +87,10 @@ globalThis.kormelaufCharts = (() => {
         // The series, clipped to the plot area.
         parts.push(`<clipPath id="clip-${name}"><rect x="${left}" y="${top}" width="${w}" height="${h}"/></clipPath>`);
         parts.push(`<g clip-path="url(#clip-${name})">`);
-        let legendX = left;
-        const legend = [];
+        const legend = legendRows.map(
+            (l) =>
+                `<rect x="${l.x}" y="${l.y}" width="14" height="10" fill="${l.colour}"/><text x="${l.x + 18}" y="${l.y + 9}" font-size="11">${escape(l.name)}</text>`,
+        );
         for (const s of series) {
             const p = s.points.filter((q) => q.slice(1).every((v) => v !== null && Number.isFinite(v)));
             if (s.kind === 'band' && p.length > 0) {
@@ -104,13 +125,6 @@ globalThis.kormelaufCharts = (() => {
                     parts.push(`<circle cx="${f(px(q[0]))}" cy="${f(py(q[1]))}" r="3" fill="${s.colour}"/>`);
                 }
             }
-            if (!s.name) {
-                continue; // drawn with a series named before it
-            }
-            legend.push(
-                `<rect x="${legendX}" y="28" width="14" height="10" fill="${s.colour}"/><text x="${legendX + 18}" y="37" font-size="11">${escape(s.name)}</text>`,
-            );
-            legendX += 30 + s.name.length * 6;
         }
         parts.push('</g>', ...legend);
         const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${PlotWidth} ${height}" width="${PlotWidth}" height="${height}" role="img" aria-label="${escape(`${title} (${caption})`)}" font-family="Liberation Sans, Arial, sans-serif">${parts.join('')}</svg>`;

@@ -51,6 +51,7 @@ globalThis.kormelaufEnsemble = (page) => {
         }
         const done = new Array(count).fill(0);
         const texts = new Array(count).fill(null);
+        const samples = new Array(count).fill('');
         $('ensStart').disabled = true;
         $('ensCancel').disabled = false;
         $('ensProgress').value = 0;
@@ -76,13 +77,16 @@ globalThis.kormelaufEnsemble = (page) => {
                     return;
                 }
                 texts[i] = e.data.shard;
+                samples[i] = e.data.samples ?? '';
                 done[i] = shard.runs;
                 if (texts.every((x) => x !== null)) {
                     endEnsemble();
                     try {
                         texts.forEach((x, j) => core.FS.writeFile(`/shard-${j}`, x));
+                        samples.forEach((x, j) => core.FS.writeFile(`/samples-${j}`, x));
                         call('kl_ensemble_merge', count);
                         texts.forEach((x, j) => core.FS.unlink(`/shard-${j}`));
+                        samples.forEach((x, j) => core.FS.unlink(`/samples-${j}`));
                     } catch (error) {
                         // Out of memory, or shards that do not fit: the
                         // core ends (the WebAssembly build throws nothing).

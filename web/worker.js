@@ -2,7 +2,8 @@
 // An ensemble's worker: computes one shard of the ensemble's runs with the
 // core (KormelaufCore, put before this text; its WebAssembly comes compiled
 // from the page) and hands back its text, the same as `kormelauf
-// --first-run` writes; reports its progress on the way.
+// --first-run` writes, and beside it the runs' counts at the sample times
+// of the observed d(t); reports its progress on the way.
 'use strict';
 
 self.onmessage = (event) => {
@@ -20,6 +21,9 @@ self.onmessage = (event) => {
             ['number', 'number', 'number', 'number', 'number'],
             [fleas, jumps, runs, seed, firstRun],
         );
-        self.postMessage({ shard });
+        // The runs' counts at the sample times, for the observed d(t),
+        // which the shard's format does not hold.
+        const samples = core.ccall('kl_ensemble_samples', 'string', [], []);
+        self.postMessage({ shard, samples });
     });
 };

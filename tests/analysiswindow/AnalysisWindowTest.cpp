@@ -25,9 +25,12 @@
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -1007,7 +1010,8 @@ TEST_F(AnalysisWindowTest, TabFollowsThePage) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QStringList expected[] = {
-        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Backwards", "SaveCsv", "Close"},
+        {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Runs", "SeveralFleas", "Backwards",
+         "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "Agreement", "SaveCsv", "Close"},
         {"qt_tabwidget_tabbar", "Chart", "SavePng", "SaveSvg", "SaveCsv", "Close"},
     };
@@ -1099,6 +1103,77 @@ TEST_F(AnalysisWindowTest, InEnglishAtItsSmallestSizeNothingClipsOrOverlaps) {
     ExpectNothingClipsOrOverlapsAtTheSmallestSize();
 }
 
+// Verlauf with more runs: the runs from the seeds after the window's, each
+// the run the model makes from its seed, one legend entry for them all;
+// and runs of 10, 100 and 1000 fleas from the window's seed, in shares.
+TEST_F(AnalysisWindowTest, HistoryDrawsMoreRunsFromTheFollowingSeeds) {
+    const int fleas = 20;
+    const std::uint64_t jumps = 150;
+    const std::uint32_t seed = 41;
+    StartReplay(seed);
+    Tick(static_cast<int>(jumps));
+    AnalysisWindow* window = Open();
+    Show(window, 0);
+    HistoryTab* history = window->historyTab();
+    ASSERT_GT(history->columns(), static_cast<int>(jumps)); // a point a jump
+    const auto otherLines = [&] {
+        std::vector<QXYSeries*> lines;
+        for (QAbstractSeries* series : history->panel()->chart()->series()) {
+            if (series->objectName() == QLatin1String("OtherRun") &&
+                qobject_cast<QXYSeries*>(series)->count() > 0) {
+                lines.push_back(qobject_cast<QXYSeries*>(series));
+            }
+        }
+        return lines;
+    };
+    const auto expectRun = [&](const QXYSeries* line, int n, std::uint32_t from) {
+        const std::vector<int> left = ReplayRun(n, from, jumps);
+        ASSERT_EQ(line->count(), static_cast<qsizetype>(jumps + 1)) << from;
+        for (std::size_t t = 0; t <= jumps; ++t) {
+            ASSERT_EQ(line->at(static_cast<qsizetype>(t)),
+                      QPointF(static_cast<double>(t), 100.0 * left[t] / n))
+                << "seed " << from << ", t " << t;
+        }
+    };
+    EXPECT_TRUE(otherLines().empty()) << "one run until more are asked for";
+
+    auto* runs = history->findChild<QSpinBox*>(QStringLiteral("Runs"));
+    runs->setValue(4);
+    window->frame();
+    std::vector<QXYSeries*> lines = otherLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        expectRun(lines[i], fleas, seed + 1 + i);
+    }
+    QTest::qWait(50); // the legend lays out its new markers
+    int legend = 0;
+    for (QAbstractSeries* line : history->panel()->chart()->series()) {
+        if (line->objectName() != QLatin1String("OtherRun")) {
+            continue; // the empty ones too: out of the legend
+        }
+        for (QLegendMarker* marker : history->panel()->chart()->legend()->markers(line)) {
+            legend += marker->isVisible() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(legend, 1);
+    EXPECT_TRUE(lines[0]->name().contains(QStringLiteral("42 bis 44")))
+        << lines[0]->name().toStdString();
+
+    history->findChild<QCheckBox*>(QStringLiteral("SeveralFleas"))->setChecked(true);
+    runs->setValue(2);
+    window->frame();
+    lines = otherLines();
+    ASSERT_EQ(lines.size(), 4u);
+    expectRun(lines[0], fleas, seed + 1);
+    expectRun(lines[1], 10, seed);
+    expectRun(lines[2], 100, seed);
+    expectRun(lines[3], 1000, seed);
+    runs->setValue(1);
+    history->findChild<QCheckBox*>(QStringLiteral("SeveralFleas"))->setChecked(false);
+    window->frame();
+    EXPECT_TRUE(otherLines().empty());
+}
+
 TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
     StartReplay(2);
     Tick(20);
@@ -1112,7 +1187,7 @@ TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 8); // six tabs: seven plots and one table
+    EXPECT_EQ(named, 9); // six tabs: eight plots (d(t) beside the mean) and one table
 }
 
 TEST(AnalysisWindowSize, FitsA1366By768Screen) {

@@ -7,12 +7,15 @@
 #include "tests/analysiswindow/FocusChain.h"
 
 #include "analysis/Agreement.h"
+#include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
+#include "analysis/Lesson.h"
 #include "analysis/Theory.h"
 
 #include <QAreaSeries>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -358,11 +361,82 @@ TEST_F(EnsembleTabTest, TabFollowsThePageWithEachPlotBeforeItsButtons) {
     const std::vector<QWidget*> chain = FocusChain(Box("Fleas"));
     EXPECT_EQ(NamesOf(chain),
               (std::vector<QString>{"Fleas", "Runs", "Jumps", "Start", "Chart", "SavePng",
-                                    "SaveSvg", "Chart", "SavePng", "SaveSvg"}));
-    ASSERT_EQ(chain.size(), 10u);
+                                    "SaveSvg", "PlotChoice", "Chart", "SavePng", "SaveSvg"}));
+    ASSERT_EQ(chain.size(), 11u);
     EXPECT_EQ(chain[4], tab->distributionPanel()->view());
-    EXPECT_EQ(chain[7], tab->meanPanel()->view());
+    EXPECT_EQ(chain[8], tab->meanPanel()->view());
     ExpectAllNamed(chain);
+
+    // With d(t) on the right: the time to read it at beside the choice,
+    // then its plot in the mean's place.
+    tab->findChild<QComboBox*>(QStringLiteral("PlotChoice"))->setCurrentIndex(1);
+    const std::vector<QWidget*> distance = FocusChain(Box("Fleas"));
+    EXPECT_EQ(
+        NamesOf(distance),
+        (std::vector<QString>{"Fleas", "Runs", "Jumps", "Start", "Chart", "SavePng", "SaveSvg",
+                              "PlotChoice", "DistanceTime", "Chart", "SavePng", "SaveSvg"}));
+    ASSERT_EQ(distance.size(), 12u);
+    EXPECT_EQ(distance[9], tab->distancePanel()->view());
+    ExpectAllNamed(distance);
+}
+
+// d(t) beside the runs: the exact curve jump by jump, the observed
+// distance and its floor at the ensemble's sample times, the cut-off, and
+// the time read off with the spin box, as the core gives them.
+TEST_F(EnsembleTabTest, TheDistanceToEquilibriumShowsExactObservedAndTheFloor) {
+    const int fleas = 20, runs = 500, jumps = 200; // fewer jumps than columns
+    RunToEnd(fleas, runs, jumps, 9);
+    tab->findChild<QComboBox*>(QStringLiteral("PlotChoice"))->setCurrentIndex(1);
+    EXPECT_TRUE(tab->distancePanel()->isVisible());
+    EXPECT_FALSE(tab->meanPanel()->isVisible());
+    EXPECT_TRUE(tab->findChild<QLabel*>(QStringLiteral("DistanceReadout"))->isVisible());
+    EXPECT_FALSE(tab->findChild<QLabel*>(QStringLiteral("ZScore"))->isVisible());
+
+    const std::vector<double> d = ParityDistance(fleas, jumps);
+    const QList<QPointF> exact = LinePoints(tab->distancePanel(), "ExactDistance");
+    ASSERT_EQ(exact.size(), jumps + 1); // a column a jump
+    for (int t = 0; t <= jumps; ++t)
+        EXPECT_EQ(exact[t], QPointF(t, d[static_cast<std::size_t>(t)])) << t;
+
+    EnsembleSettings settings;
+    settings.fleas = fleas;
+    settings.runs = runs;
+    settings.jumps = jumps;
+    settings.seed = 9;
+    settings.threads = 1;
+    const EnsembleResult expected = RunEnsemble(settings);
+    const std::vector<ObservedDistance> observed =
+        ObservedDistances(fleas, 0, runs, expected.sampleTimes, expected.sampleCounts);
+    const QList<QPointF> points =
+        FindSeries<QScatterSeries>(tab->distancePanel(), "ObservedDistance")->points();
+    const QList<QPointF> floor = LinePoints(tab->distancePanel(), "Floor");
+    ASSERT_EQ(points.size(), static_cast<qsizetype>(observed.size()));
+    ASSERT_EQ(floor.size(), points.size());
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        const auto x = static_cast<double>(observed[i].t);
+        EXPECT_EQ(points[static_cast<qsizetype>(i)], QPointF(x, observed[i].observed)) << x;
+        EXPECT_EQ(floor[static_cast<qsizetype>(i)], QPointF(x, observed[i].floor)) << x;
+    }
+    const QList<QPointF> cut = LinePoints(tab->distancePanel(), "CutOff");
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_DOUBLE_EQ(cut[0].x(), 5 * std::log(20.0));
+
+    // Every t is a sample time for T = 200.
+    QSpinBox* time = Box("DistanceTime");
+    time->setValue(100);
+    const QString readout = TextOf("DistanceReadout");
+    EXPECT_TRUE(readout.contains(DecimalNumber(d[100], 4))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(DecimalNumber(observed[100].observed, 4)))
+        << readout.toStdString();
+    EXPECT_EQ(observed[100].t, 100u);
+    EXPECT_EQ(LinePoints(tab->distancePanel(), "TimeMark"), (QList<QPointF>{{100, 0}, {100, 1}}));
+    // Far past T: the exact value alone, the settled one of its parity.
+    time->setValue(1000000);
+    const QString late = TextOf("DistanceReadout");
+    EXPECT_TRUE(late.contains(DecimalNumber(d[jumps], 4))) << late.toStdString();
+    EXPECT_TRUE(late.contains(QStringLiteral("nur bis T"))) << late.toStdString();
+    EXPECT_TRUE(LinePoints(tab->distancePanel(), "TimeMark").isEmpty());
+    EXPECT_EQ(tab->distancePanel()->view()->accessibleDescription(), late);
 }
 
 // "Ensemble als CSV speichern…" writes, byte for byte, what the command the

@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -89,6 +90,9 @@ void ExpectRoomAtTheSmallestSize(AnalysisWindow& window, int index) {
         }
     }
     for (QChartView* view : page->findChildren<QChartView*>()) {
+        if (!view->isVisible()) {
+            continue; // a plot the tab shows in another's place, on demand
+        }
         for (const QString& text : ChartTexts(view->chart())) {
             EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(u'…')))
                 << text.toStdString();
@@ -125,6 +129,11 @@ void ExpectRoomOnReturnsAndEnsemble() {
     ASSERT_TRUE(ensemble->hasResult());
     {
         SCOPED_TRACE("Ensemble");
+        ExpectRoomAtTheSmallestSize(window, 4);
+    }
+    ensemble->findChild<QComboBox*>(QStringLiteral("PlotChoice"))->setCurrentIndex(1);
+    {
+        SCOPED_TRACE("Ensemble, d(t)");
         ExpectRoomAtTheSmallestSize(window, 4);
     }
 }

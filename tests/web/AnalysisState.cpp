@@ -11,9 +11,17 @@
 // kl_returns), its plots of COLUMNS columns ending at the run's last jump;
 //   analysis_state ensemble FLEAS JUMPS RUNS SEED COLUMNS
 // those of the Ensemble tab (kl_ensemble) for the ensemble the desktop
-// computes on its threads.
+// computes on its threads;
+//   analysis_state distance FLEAS JUMPS RUNS SEED COLUMNS AT
+// its plot of d(t) (kl_distance), read at t = AT;
+//   analysis_state runs FLEAS SEED JUMPS COLUMNS RUNS SEVERAL
+// the runs Verlauf draws beside the run (kl_history_runs): RUNS - 1 from
+// the seeds after SEED, and with SEVERAL 1 runs of 10, 100 and 1000 fleas,
+// each replayed here from its seed.
 #include "analysis/Agreement.h"
+#include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
+#include "analysis/ManyRuns.h"
 #include "analysis/PlotColumns.h"
 #include "analysis/ReturnPlot.h"
 #include "analysis/RunRecord.h"
@@ -276,6 +284,103 @@ void EnsembleFigures(const EnsembleSettings& settings, int columns) {
 
 RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps, int start = 0) {
     Modell.StartRunFrom(fleas, start, seed);
+// The Ensemble tab's d(t) of the ensemble the desktop computes: what the
+// tab draws and reads at `at`.
+void DistanceFigures(const EnsembleSettings& settings, int columns, std::uint64_t at) {
+    const EnsembleResult result = RunEnsemble(settings);
+    const int n = settings.fleas;
+    const std::uint64_t t = settings.jumps;
+    ParityDistanceCurve curve(n, settings.start);
+    Writer w;
+    w.Open(nullptr, '{');
+    w.Whole("fleas", n);
+    w.Whole("jumps", Signed(t));
+    w.Whole("runs", settings.runs);
+    w.Whole("seed", settings.seed);
+    w.Number("cutOff", CutOffTime(n, settings.start));
+    w.Open("exact", '[');
+    for (const Envelope& c : curve.Columns(ColumnSpans(t, columns, t))) {
+        w.Open(nullptr, '{');
+        w.Whole("from", Signed(c.from));
+        w.Number("low", c.low);
+        w.Number("high", c.high);
+        w.Close('}');
+    }
+    w.Close(']');
+    const std::vector<ObservedDistance> observed = ObservedDistances(
+        n, settings.start, settings.runs, result.sampleTimes, result.sampleCounts);
+    w.Open("floor", '[');
+    for (const ObservedDistance& o : observed) {
+        w.Open(nullptr, '{');
+        w.Whole("t", Signed(o.t));
+        w.Number("floor", o.floor);
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Open("observed", '[');
+    for (const ObservedDistance& o : observed) {
+        w.Open(nullptr, '{');
+        w.Whole("t", Signed(o.t));
+        w.Number("observed", o.observed);
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Whole("at", Signed(at));
+    w.Number("exactAt", curve.At(at));
+    // As the tab reads it: the last sample time at or before `at`.
+    const ObservedDistance* last = nullptr;
+    for (const ObservedDistance& o : observed) {
+        if (o.t <= at) {
+            last = &o;
+        }
+    }
+    if (at <= t && last != nullptr) {
+        w.Open("observedAt", '{');
+        w.Whole("t", Signed(last->t));
+        w.Number("observed", last->observed);
+        w.Number("floor", last->floor);
+        w.Close('}');
+    } else {
+        w.Null("observedAt");
+    }
+    w.Close('}');
+}
+
+// The runs beside the run of `fleas` from `seed`, `jumps` jumps long.
+void OtherRuns(int fleas, std::uint32_t seed, std::uint64_t jumps, int columns, int runs,
+               bool severalFleas) {
+    std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns, jumps);
+    spans.push_back({jumps, jumps + 1});
+    std::vector<RunSpec> specs = CompanionSeeds(fleas, 0, seed, runs);
+    if (severalFleas) {
+        for (const RunSpec& spec : ComparedFleas(seed)) {
+            specs.push_back(spec);
+        }
+    }
+    Writer w;
+    w.Open(nullptr, '{');
+    w.Open("others", '[');
+    for (const RunSpec& spec : specs) {
+        FlohModell model;
+        model.StartRunFrom(spec.fleas, spec.start, spec.seed);
+        RunRecord record;
+        record.Begin(spec.fleas, spec.seed, spec.start);
+        for (std::uint64_t i = 0; i < jumps; ++i) {
+            record.Add(model.Jump().left);
+        }
+        w.Open(nullptr, '{');
+        w.Whole("fleas", spec.fleas);
+        w.Whole("start", spec.start);
+        w.Whole("seed", spec.seed);
+        Envelopes(w, "run", ShareEnvelope(record, spans));
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Close('}');
+}
+
+RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps) {
+    Modell.StartRun(fleas, seed);
     RunRecord record;
     record.Begin(fleas, seed, start);
     for (std::uint64_t i = 0; i < jumps; ++i) {
@@ -310,6 +415,23 @@ int main(int argc, char** argv) {
         settings.runs = static_cast<std::uint32_t>(Arg(argv[4]));
         settings.seed = static_cast<std::uint32_t>(Arg(argv[5]));
         EnsembleFigures(settings, static_cast<int>(Arg(argv[6])));
+        std::puts("");
+        return 0;
+    }
+    if (argc == 8 && std::strcmp(argv[1], "runs") == 0) {
+        OtherRuns(static_cast<int>(Arg(argv[2])), static_cast<std::uint32_t>(Arg(argv[3])),
+                  Arg(argv[4]), static_cast<int>(Arg(argv[5])), static_cast<int>(Arg(argv[6])),
+                  Arg(argv[7]) != 0);
+        std::puts("");
+        return 0;
+    }
+    if (argc == 8 && std::strcmp(argv[1], "distance") == 0) {
+        EnsembleSettings settings;
+        settings.fleas = static_cast<int>(Arg(argv[2]));
+        settings.jumps = Arg(argv[3]);
+        settings.runs = static_cast<std::uint32_t>(Arg(argv[4]));
+        settings.seed = static_cast<std::uint32_t>(Arg(argv[5]));
+        DistanceFigures(settings, static_cast<int>(Arg(argv[6])), Arg(argv[7]));
         std::puts("");
         return 0;
     }

@@ -334,6 +334,50 @@ test('from a file, with the analysis and an ensemble, the page asks for nothing 
     await context.close();
 });
 
+// Verlauf with more runs, a line each under one legend entry, and runs of
+// other N; the Ensemble's d(t) with the runs' observed distance at the
+// sample times, read at t as the core computes it; and axe on both.
+test('Verlauf draws more runs, and the Ensemble its distance to equilibrium', async () => {
+    const page = await analysedRun(20, 7, 2000);
+    await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });
+    const lines = () => page.locator('#plot-history svg polyline').count();
+    assert.equal(await lines(), 2);
+    await page.fill('#historyRuns', '4');
+    await page.waitForFunction(() => document.querySelectorAll('#plot-history svg polyline').length === 5);
+    const legend = await page.textContent('#plot-history svg');
+    assert.ok(legend.includes('Läufe mit den Startwerten 8 bis 10'), legend);
+    await page.check('#historySeveral');
+    await page.waitForFunction(() => document.querySelectorAll('#plot-history svg polyline').length === 8);
+    assert.ok((await page.textContent('#plot-history svg')).includes('1000 Flöhe, Startwert 7'));
+    assert.deepEqual((await axeFindings(page)).violations, [], 'Verlauf');
+
+    await page.click('#tab-ensemble');
+    const [fleas, jumps, runs, seed, at] = [10, 300, 37, 7, 100];
+    await page.fill('#ensFleas', String(fleas));
+    await page.fill('#ensJumps', String(jumps));
+    await page.fill('#ensRuns', String(runs));
+    await page.fill('#ensSeed', String(seed));
+    await page.click('#ensStart');
+    await page.waitForFunction(() => document.getElementById('ensStatus').textContent.startsWith('Fertig'));
+    assert.equal(await page.locator('#plot-ensembleDistance svg circle').count(), 201);
+    await page.fill('#ensDistanceTime', String(at));
+    const want = JSON.parse(execFileSync(analysisState, ['distance', fleas, jumps, runs, seed, 360, at].map(String)));
+    const readout = await page.textContent('#ensDistance');
+    assert.ok(readout.startsWith(`d(${at}) exakt ${de(4)(want.exactAt)} bei ${fleas} Flöhen`), readout);
+    assert.ok(readout.includes(`Cut-off (N/4) ln N ≈ ${whole(want.cutOff)} Sprünge`), readout);
+    assert.ok(
+        readout.endsWith(
+            `Über die ${runs} Läufe beobachtet bei t = ${want.observedAt.t}: ` +
+                `${de(4)(want.observedAt.observed)} (Boden ${de(4)(want.observedAt.floor)}).`,
+        ),
+        readout,
+    );
+    const svg = await download(page, () => page.click('[data-svg="ensembleDistance"]'));
+    assert.equal(svg.name, `kormelauf-ensembleDistance-N${fleas}-M${runs}-T${jumps}-seed${seed}.svg`);
+    assert.deepEqual((await axeFindings(page)).violations, [], 'Ensemble');
+    await page.context().close();
+});
+
 test('axe-core finds no violation in the analysis view, on each tab', async () => {
     const page = await analysedRun(40, 8, 6000);
     await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });

@@ -88,7 +88,8 @@ export const readable = (page) =>
                     out.push(element.getAttribute(name));
                 }
             }
-            if (element.matches('textarea, input')) {
+            // A box's value ("on") is neither shown nor read out.
+            if (element.matches('textarea, input:not([type="checkbox"], [type="radio"])')) {
                 out.push(element.value);
             }
         }

@@ -87,6 +87,25 @@ test("the presentation view's run, analysed, has the desktop's figures from its 
         assert.ok(Math.min(Math.abs(first.meanLow - share), Math.abs(first.meanHigh - share)) < 1e-9, where);
         core._kl_analyse(0);
         assertSame(figures('kl_history', Columns), windowFigures, `${where}: the window's run`);
+test("Verlauf's other runs are the desktop's, each replayed from its seed", () => {
+    for (const [fleas, seed, jumps, runs, several] of [
+        [20, 7, 2000, 4, 0],
+        [20, 7, 2000, 1, 1],
+        [1000, 4294967294, 30000, 3, 1],
+        [5, 3, 0, 20, 0],
+    ]) {
+        const where = `${fleas} fleas, seed ${seed}, ${jumps} jumps, ${runs} runs, several N ${several}`;
+        core._kl_create();
+        text('kl_start', fleas, seed);
+        for (let left = jumps; left > 0; left -= 50000) {
+            text('kl_jumps', Math.min(left, 50000));
+        }
+        const page = figures('kl_history_runs', Columns, runs, several);
+        assertSame(page, desktop('runs', fleas, seed, jumps, Columns, runs, several), where);
+        assert.equal(page.others.length, runs - 1 + (several ? 3 : 0), where);
+        for (const other of page.others) {
+            assert.equal(other.run.length, Math.min(jumps + 1, Columns) + 1, where);
+        }
     }
 });
 
@@ -108,6 +127,37 @@ test("the Ensemble tab's figures from the page's shards are the desktop's", () =
         assertSame(page, desktop('ensemble', fleas, jumps, runs, seed, Columns), where);
         assert.equal(page.columns.length, Math.min(jumps + 1, Columns), where);
         assert.equal(page.runs, runs, where);
+    }
+});
+
+test("the Ensemble tab's d(t) from the page's shards is the desktop's", () => {
+    for (const [fleas, jumps, runs, seed, shards, at] of [
+        [20, 2000, 50, 7, 3, 100],
+        [2, 150, 10, 7, 2, 1000000],
+        [1000, 3000, 4, 7, 1, 1727],
+        [10, 300, 37, 4294967295, 5, 0],
+    ]) {
+        const where = `N ${fleas}, T ${jumps}, M ${runs}, seed ${seed}, ${shards} shards, at ${at}`;
+        for (let i = 0; i < shards; ++i) {
+            const first = Math.floor((i * runs) / shards);
+            const count = Math.floor(((i + 1) * runs) / shards) - first;
+            core.FS.writeFile(`/shard-${i}`, text('kl_ensemble_shard', fleas, jumps, count, seed, first));
+            core.FS.writeFile(`/samples-${i}`, text('kl_ensemble_samples'));
+        }
+        core.ccall('kl_ensemble_merge', 'number', ['number'], [shards]);
+        const page = figures('kl_distance', Columns, at);
+        assertSame(page, desktop('distance', fleas, jumps, runs, seed, Columns, at), where);
+        assert.equal(page.exact.length, Math.min(jumps + 1, Columns), where);
+        assert.equal(page.observed.length, Math.min(jumps + 1, 201), where);
+        // Without the counts the ensemble shows d(t) and the floor alone.
+        core.FS.unlink(`/samples-${shards - 1}`);
+        core.ccall('kl_ensemble_merge', 'number', ['number'], [shards]);
+        const bare = figures('kl_distance', Columns, at);
+        assert.deepEqual(bare.observed, [], where);
+        assert.deepEqual(bare.exact, page.exact, where);
+        for (let i = 0; i < shards - 1; ++i) {
+            core.FS.unlink(`/samples-${i}`);
+        }
     }
 });
 
