@@ -247,6 +247,10 @@ std::string PValueText(double p, Language language) {
 
 } // namespace
 
+std::optional<double> ReadClassNumber(std::string_view text) {
+    return ReadNumber(text);
+}
+
 void CheckClassSettings(const ClassSettings& s) {
     if (s.fleas < 2 || s.fleas > MaxClassFleas) {
         throw Refusal(CoreMessage(CoreTexts::ClassFleas, {CoreMessage::Number(MaxClassFleas),

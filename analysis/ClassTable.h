@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,10 @@ void CheckClassRows(const ClassSettings& settings, const std::vector<ClassRow>& 
 // `text`.
 std::vector<ClassRow> ReadClassText(std::string_view text, const ClassSettings& settings,
                                     const std::vector<ClassRow>& before = {});
+
+// A number as a class types it: a decimal point or comma, an optional
+// exponent ("12", "0,25", "1e-3"); nothing for any other text.
+std::optional<double> ReadClassNumber(std::string_view text);
 
 // The table as CSV:
 //   quantity,fleas,start,jump

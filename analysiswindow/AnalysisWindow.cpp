@@ -2,6 +2,7 @@
 #include "analysiswindow/AnalysisWindow.h"
 
 #include "analysiswindow/ChartPanel.h"
+#include "analysiswindow/ClassTab.h"
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/EnsembleTab.h"
 #include "analysiswindow/EntropyTab.h"
@@ -47,7 +48,8 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     : QWidget(parent, Qt::Window), record_(record), pace_(std::move(pace)), tabs_(new QTabWidget),
       history_(new HistoryTab(record)), distribution_(new DistributionTab(record)),
       entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)),
-      ensemble_(new EnsembleTab), saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
+      ensemble_(new EnsembleTab), classTab_(new ClassTab),
+      saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
     setObjectName(QStringLiteral("Analyse"));
     setWindowTitle(tr("Kormelauf – Analyse"));
     // Closing the main window ends the program, whether this one is open or not.
@@ -61,7 +63,7 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
     const std::pair<QWidget*, QString> tabs[] = {
         {history_, tr("&Verlauf")},   {distribution_, tr("V&erteilung")},
         {entropy_, tr("E&ntropie")},  {returns_, tr("&Wiederkehr")},
-        {ensemble_, tr("Ense&mble")},
+        {ensemble_, tr("Ense&mble")}, {classTab_, tr("&Klasse")},
     };
     for (const auto& [tab, title] : tabs) {
         tabs_->addTab(tab, title);

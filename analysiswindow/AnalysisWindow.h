@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class ClassTab;
 class DistributionTab;
 class EnsembleTab;
 class EntropyTab;
@@ -69,6 +70,7 @@ public:
     EntropyTab* entropyTab() const { return entropy_; }
     ReturnTab* returnTab() const { return returns_; }
     EnsembleTab* ensembleTab() const { return ensemble_; }
+    ClassTab* classTab() const { return classTab_; }
     QTabWidget* tabs() const { return tabs_; }
 
 signals:
@@ -113,6 +115,7 @@ private:
     EntropyTab* entropy_;
     ReturnTab* returns_;
     EnsembleTab* ensemble_;
+    ClassTab* classTab_;
     QPushButton* saveCsv_;
     std::vector<Page> pages_; // in the order of the tabs
     State last_;              // at the last frame
