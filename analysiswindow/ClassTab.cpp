@@ -54,9 +54,9 @@ constexpr double BarShare = 0.4;
 ClassTab::ClassTab(QWidget* parent)
     : QWidget(parent), quantity_(new QComboBox), fleas_(new QSpinBox), start_(new QSpinBox),
       jump_(new QSpinBox), startNote_(new QLabel), grid_(new QTableWidget(0, 2)),
-      pasteButton_(new QPushButton(tr("&Einfügen"))),
+      pasteButton_(new QPushButton(tr("E&infügen"))),
       removeButton_(new QPushButton(tr("Zeilen &löschen"))),
-      clearButton_(new QPushButton(tr("&Leeren"))), loadButton_(new QPushButton(tr("La&den…"))),
+      clearButton_(new QPushButton(tr("Lee&ren"))), loadButton_(new QPushButton(tr("La&den…"))),
       saveButton_(new QPushButton(tr("&Speichern…"))), refusal_(new QLabel), sentence_(new QLabel),
       panel_(new ChartPanel(tr("Klasse: die gemessenen Werte der Gruppen neben dem exakten "
                                "Gesetz"),
@@ -86,6 +86,9 @@ ClassTab::ClassTab(QWidget* parent)
         tr("Eine Zeile je Messung: die Gruppe und ihr Wert. Strg+V fügt Zeilen aus der "
            "Zwischenablage ein, Entf löscht die gewählten Zeilen."));
     grid_->installEventFilter(this);
+    // Tab leaves the table, as everywhere in the window; the arrows go
+    // from cell to cell.
+    grid_->setTabKeyNavigation(false);
     pasteButton_->setObjectName(QStringLiteral("Paste"));
     pasteButton_->setToolTip(tr("Werte aus der Zwischenablage anfügen: einer je Zeile, oder "
                                 "„Gruppe;Wert“, mit Komma oder Punkt"));
@@ -121,10 +124,10 @@ ClassTab::ClassTab(QWidget* parent)
            "unter dem Diagramm."));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Messgröße:"), quantity_);
-    form->addRow(tr("&Flöhe N:"), fleas_);
-    form->addRow(tr("S&tart links L₀:"), start_);
-    form->addRow(tr("S&prünge t:"), jump_);
+    form->addRow(tr("Messgröße:"), quantity_);
+    form->addRow(tr("Flöhe N:"), fleas_);
+    form->addRow(tr("Start links L₀:"), start_);
+    form->addRow(tr("Sprünge t:"), jump_);
     form->addRow(startNote_);
     auto* editButtons = new QHBoxLayout;
     editButtons->addWidget(pasteButton_);

@@ -1112,7 +1112,7 @@ TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 7); // five tabs: six plots and one table
+    EXPECT_EQ(named, 9); // six tabs: seven plots and two tables
 }
 
 TEST(AnalysisWindowSize, FitsA1366By768Screen) {
