@@ -2,6 +2,7 @@
 #include "analysiswindow/AnalysisWindow.h"
 
 #include "analysiswindow/ChartPanel.h"
+#include "analysiswindow/ClassTab.h"
 #include "analysiswindow/DistributionTab.h"
 #include "analysiswindow/EnsembleTab.h"
 #include "analysiswindow/EntropyTab.h"
@@ -53,7 +54,7 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
       entropy_(new EntropyTab(record)), returns_(new ReturnTab(record, pace_)),
       ensemble_(new EnsembleTab),
       timeArrow_(new TimeArrowTab(QRandomGenerator::global()->generate64())),
-      saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
+      classTab_(new ClassTab), saveCsv_(new QPushButton(tr("Lauf als CSV speichern…"))) {
     setObjectName(QStringLiteral("Analyse"));
     setWindowTitle(tr("Kormelauf – Analyse"));
     // Closing the main window ends the program, whether this one is open or not.
@@ -68,6 +69,7 @@ AnalysisWindow::AnalysisWindow(const RunRecord& record, std::function<double()> 
         {history_, tr("&Verlauf")},   {distribution_, tr("V&erteilung")},
         {entropy_, tr("E&ntropie")},  {returns_, tr("&Wiederkehr")},
         {ensemble_, tr("Ense&mble")}, {timeArrow_, tr("&Zeitpfeil")},
+        {classTab_, tr("&Klasse")},
     };
     for (const auto& [tab, title] : tabs) {
         tabs_->addTab(tab, title);

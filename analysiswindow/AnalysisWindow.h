@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class ClassTab;
 class DistributionTab;
 class EnsembleTab;
 class TimeArrowTab;
@@ -72,6 +73,7 @@ public:
     ReturnTab* returnTab() const { return returns_; }
     EnsembleTab* ensembleTab() const { return ensemble_; }
     TimeArrowTab* timeArrowTab() const { return timeArrow_; }
+    ClassTab* classTab() const { return classTab_; }
     QTabWidget* tabs() const { return tabs_; }
     // Brings the tab of that name in a link to the front (SetupTabs:
     // "history" ... "ensemble"); false for a name not among them.
@@ -121,6 +123,7 @@ private:
     ReturnTab* returns_;
     EnsembleTab* ensemble_;
     TimeArrowTab* timeArrow_;
+    ClassTab* classTab_;
     QPushButton* saveCsv_;
     std::vector<Page> pages_; // in the order of the tabs
     State last_;              // at the last frame

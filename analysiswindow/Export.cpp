@@ -162,6 +162,13 @@ void SaveChartPng(const QChartView& view, const QString& path) {
     Commit(file);
 }
 
+void SaveBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    Open(file);
+    file.write(bytes);
+    Commit(file);
+}
+
 void SaveChartSvg(const QChartView& view, const QString& path) {
     const Figure figure(view);
     QSaveFile file(path);

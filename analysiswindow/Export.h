@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -54,6 +55,9 @@ bool SaveRunCsv(const QString& path, int fleas, std::uint64_t jumps, std::uint32
 // --jumps T --runs M --seed S` writes for its settings.
 void SaveEnsembleCsv(const QString& path, const EnsembleResult& result,
                      const EnsembleSettings& settings);
+
+// `bytes` as the file `path` (the class table's CSV), whole or not at all.
+void SaveBytes(const QString& path, const QByteArray& bytes);
 
 // Asks for the name of a file to save (window-modal, the non-native dialog
 // when the application says so) and hands it to `save` once chosen;

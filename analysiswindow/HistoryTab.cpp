@@ -154,7 +154,8 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
     // Backwards, this run alone: the others are drawn forwards only.
     const bool reversed = backwards_->isChecked();
     std::vector<RunSpec> specs =
-        reversed ? std::vector<RunSpec>{} : CompanionSeeds(r.Fleas(), r.Start(), r.Seed(), runs_->value());
+        reversed ? std::vector<RunSpec>{}
+                 : CompanionSeeds(r.Fleas(), r.Start(), r.Seed(), runs_->value());
     const std::size_t companions = specs.size();
     if (severalFleas_->isChecked() && !reversed) {
         for (const RunSpec& spec : ComparedFleas(r.Seed())) {

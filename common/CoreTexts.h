@@ -111,6 +111,60 @@ inline constexpr const char* QuizTooFew = QT_TRANSLATE_NOOP("Core", "Nach %1 Wet
 inline constexpr const char* QuizGuessing = QT_TRANSLATE_NOOP("Core", "So oft liegt man auch mit Raten richtig: Diese Ausschnitte verraten die Richtung der Zeit nicht.");
 inline constexpr const char* QuizBetter = QT_TRANSLATE_NOOP("Core", "Öfter richtig, als Raten erklärt: Diese Ausschnitte verraten die Richtung der Zeit.");
 inline constexpr const char* QuizWorse = QT_TRANSLATE_NOOP("Core", "Seltener richtig, als Raten erklärt: Die Ausschnitte verraten die Richtung, doch die Klasse deutet sie verkehrt.");
+// The class's own results (analysis/ClassTable).
+//: %1 the largest number of fleas, %2 the number asked for.
+inline constexpr const char* ClassFleas = QT_TRANSLATE_NOOP("Core", "Die Klassentabelle braucht 2 bis %1 Flöhe, nicht %2.");
+//: %1 the fleas on the left at the start asked for, %2 the number of fleas.
+inline constexpr const char* ClassStart = QT_TRANSLATE_NOOP("Core", "Der Start links muss zwischen 0 und %2 liegen, nicht bei %1.");
+//: %1 the largest number of jumps, %2 the number asked for.
+inline constexpr const char* ClassJump = QT_TRANSLATE_NOOP("Core", "Die Zahl der Sprünge muss zwischen 0 und %1 liegen, nicht bei %2.");
+//: A refusal of one line of the class table: %1 the line's number, counted from 1, %2 what is wrong with it.
+inline constexpr const char* ClassLine = QT_TRANSLATE_NOOP("Core", "Zeile %1: %2");
+//: %1 the text found where a number should be.
+inline constexpr const char* ClassNotANumber = QT_TRANSLATE_NOOP("Core", "„%1“ ist keine Zahl.");
+//: %1 the value, which should be a whole number.
+inline constexpr const char* ClassNotWhole = QT_TRANSLATE_NOOP("Core", "%1 ist keine ganze Zahl.");
+//: %1 the number of fleas, %2 the fewest jumps to the even split (N/2), %3 the time given.
+inline constexpr const char* ClassTimeTooEarly = QT_TRANSLATE_NOOP("Core", "Bei %1 Flöhen ist die gleiche Aufteilung frühestens nach %2 Sprüngen erreicht, nicht nach %3.");
+//: %1 the number of fleas, %2 the time given, an odd number.
+inline constexpr const char* ClassTimeEven = QT_TRANSLATE_NOOP("Core", "Bei %1 Flöhen wird die gleiche Aufteilung nur nach einer geraden Zahl von Sprüngen erreicht, nicht nach %2.");
+//: %1 the number of fleas, %2 the time given, an even number.
+inline constexpr const char* ClassTimeOdd = QT_TRANSLATE_NOOP("Core", "Bei %1 Flöhen wird die gleiche Aufteilung nur nach einer ungeraden Zahl von Sprüngen erreicht, nicht nach %2.");
+//: %1 the count given, %2 the number of fleas.
+inline constexpr const char* ClassCountRange = QT_TRANSLATE_NOOP("Core", "%1 Flöhe links gibt es bei %2 Flöhen nicht (0 bis %2).");
+//: %1 the number of jumps, %2 the fleas on the left at the start, %3 the count given (odd).
+inline constexpr const char* ClassCountEven = QT_TRANSLATE_NOOP("Core", "Nach %1 Sprüngen von %2 links aus ist die Zahl links gerade, nicht %3.");
+//: %1 the number of jumps, %2 the fleas on the left at the start, %3 the count given (even).
+inline constexpr const char* ClassCountOdd = QT_TRANSLATE_NOOP("Core", "Nach %1 Sprüngen von %2 links aus ist die Zahl links ungerade, nicht %3.");
+//: %1 the value given as a p-value.
+inline constexpr const char* ClassPValueRange = QT_TRANSLATE_NOOP("Core", "Ein p-Wert liegt zwischen 0 und 1, nicht bei %1.");
+//: %1 the group, %2 its first count, %3 the fleas on the left at the start.
+inline constexpr const char* ClassRunStart = QT_TRANSLATE_NOOP("Core", "Der Handlauf von „%1“ beginnt bei %2, nicht beim Start links %3.");
+//: %1 the group, %2 the count before, %3 the count after the step.
+inline constexpr const char* ClassRunStep = QT_TRANSLATE_NOOP("Core", "Im Handlauf von „%1“ geht es von %2 auf %3; ein Sprung ändert die Zahl links um genau 1.");
+//: %1 the line the file should have there.
+inline constexpr const char* ClassCsvHeading = QT_TRANSLATE_NOOP("Core", "Erwartet wird „%1“.");
+//: %1 the name of the quantity found in the file.
+inline constexpr const char* ClassCsvQuantity = QT_TRANSLATE_NOOP("Core", "„%1“ ist keine Messgröße der Klassentabelle.");
+inline constexpr const char* ClassCsvSettings = QT_TRANSLATE_NOOP("Core", "Erwartet werden die Messgröße und drei ganze Zahlen: Flöhe, Start links, Sprünge.");
+inline constexpr const char* ClassCsvColumns = QT_TRANSLATE_NOOP("Core", "Erwartet werden zwei Spalten: Gruppe und Wert.");
+inline constexpr const char* ClassCsvEmpty = QT_TRANSLATE_NOOP("Core", "Die Datei ist keine Klassentabelle: Sie ist leer.");
+//: %1 the values in the table, %2 the fewest that get a verdict.
+inline constexpr const char* ClassTooFew = QT_TRANSLATE_NOOP("Core", "Zu wenige Werte für ein Urteil: %1, nötig sind mindestens %2.");
+//: %1 the number of values, %2 the p-value of the Kolmogorov-Smirnov test.
+inline constexpr const char* ClassAgree = QT_TRANSLATE_NOOP("Core", "Die %1 Werte der Klasse passen zum exakten Gesetz (Kolmogorow-Smirnow-Test: p = %2).");
+//: %1 the number of values, %2 the p-value of the Kolmogorov-Smirnov test (below 5 %).
+inline constexpr const char* ClassDeviate = QT_TRANSLATE_NOOP("Core", "Die %1 Werte der Klasse weichen vom exakten Gesetz ab (Kolmogorow-Smirnow-Test: p = %2, unter 5 %).");
+//: %1 the counts of the hand runs within the band, %2 all their counts, %3 the share in percent.
+inline constexpr const char* ClassInBand = QT_TRANSLATE_NOOP("Core", "%1 von %2 Zahlen der Handläufe (%3 %) liegen im Band von zwei Standardabweichungen um den exakten Mittelwert; bei Läufen nach dem Gesetz sind es meist um 95 %.");
+inline constexpr const char* ClassNoRun = QT_TRANSLATE_NOOP("Core", "Noch kein Handlauf: Tragt die Zahlen links der Reihe nach ein, mit dem Start links zuerst.");
+//: The legend of the exact law of the first time T to the even split.
+inline constexpr const char* ClassLawFirstEven = QT_TRANSLATE_NOOP("Core", "Exaktes Gesetz der ersten Zeit bis zur gleichen Aufteilung");
+//: The legend of the exact law p_t(k); %1 the number of jumps t, %2 the start L_0.
+inline constexpr const char* ClassLawLeft = QT_TRANSLATE_NOOP("Core", "Exaktes Gesetz p_t(k) nach t = %1 Sprüngen von %2 links aus");
+inline constexpr const char* ClassLawUniform = QT_TRANSLATE_NOOP("Core", "Gleichverteilung der p-Werte bei fairen Läufen");
+//: The legend of the band of a hand run; %1 the start L_0.
+inline constexpr const char* ClassLawBand = QT_TRANSLATE_NOOP("Core", "Exakter Mittelwert ± 2 Standardabweichungen von %1 links aus");
 
 // Every text above, for a table to be filled from a catalogue.
 inline constexpr const char* All[] = {
@@ -125,6 +179,11 @@ inline constexpr const char* All[] = {
     CsvIncomplete,
     CorrelatedAgreementExplained,
     QuizTooFew, QuizGuessing, QuizBetter, QuizWorse,
+    ClassFleas, ClassStart, ClassJump, ClassLine, ClassNotANumber, ClassNotWhole, ClassTimeTooEarly,
+    ClassTimeEven, ClassTimeOdd, ClassCountRange, ClassCountEven, ClassCountOdd, ClassPValueRange,
+    ClassRunStart, ClassRunStep, ClassCsvHeading, ClassCsvQuantity, ClassCsvSettings, ClassCsvColumns,
+    ClassCsvEmpty, ClassTooFew, ClassAgree, ClassDeviate, ClassInBand, ClassNoRun, ClassLawFirstEven,
+    ClassLawLeft, ClassLawUniform, ClassLawBand,
 };
 
 } // namespace CoreTexts

@@ -151,6 +151,10 @@
         <source>&amp;Zeitpfeil</source>
         <translation>&amp;Time&apos;s arrow</translation>
     </message>
+    <message>
+        <source>&amp;Klasse</source>
+        <translation>C&amp;lass</translation>
+    </message>
 </context>
 <context>
     <name>ChartPanel</name>
@@ -185,6 +189,167 @@
     <message>
         <source>SVG-Grafiken (*.svg)</source>
         <translation>SVG graphics (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTab</name>
+    <message>
+        <source>E&amp;infügen</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Zeilen &amp;löschen</source>
+        <translation>Delete ro&amp;ws</translation>
+    </message>
+    <message>
+        <source>Lee&amp;ren</source>
+        <translation>Cl&amp;ear</translation>
+    </message>
+    <message>
+        <source>La&amp;den…</source>
+        <translation>L&amp;oad…</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Klasse: die gemessenen Werte der Gruppen neben dem exakten Gesetz</source>
+        <translation>Class: the groups&apos; measured values beside the exact law</translation>
+    </message>
+    <message>
+        <source>kormelauf-klasse</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-class</translation>
+    </message>
+    <message>
+        <source>Erste Zeit bis zur gleichen Aufteilung</source>
+        <translation>First time to the even split</translation>
+    </message>
+    <message>
+        <source>Flöhe links nach t Sprüngen</source>
+        <translation>Fleas on the left after t jumps</translation>
+    </message>
+    <message>
+        <source>p-Wert eines fairen Laufs</source>
+        <translation>p-value of a fair run</translation>
+    </message>
+    <message>
+        <source>Handlauf mit Würfel oder Münze</source>
+        <translation>Run by hand with a die or a coin</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Klassentabelle</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Messung: die Gruppe und ihr Wert. Strg+V fügt Zeilen aus der Zwischenablage ein, Entf löscht die gewählten Zeilen.</source>
+        <translation>One row per measurement: the group and its value. Ctrl+V pastes rows from the clipboard, Delete removes the selected rows.</translation>
+    </message>
+    <message>
+        <source>Werte aus der Zwischenablage anfügen: einer je Zeile, oder „Gruppe;Wert“, mit Komma oder Punkt</source>
+        <translation>Add values from the clipboard: one per line, or “group;value”, with a comma or a point</translation>
+    </message>
+    <message>
+        <source>Die Klasse: Anteil der Werte</source>
+        <translation>The class: share of the values</translation>
+    </message>
+    <message>
+        <source>Exakter Mittelwert E[L_t]</source>
+        <translation>Exact mean E[L_t]</translation>
+    </message>
+    <message>
+        <source>Blaue Balken: wie oft die Klasse jeden Wert gemessen hat, als Anteil. Schwarze Punkte: das exakte Gesetz. Bei Handläufen: jeder Lauf als blaue Linie im grauen Band von zwei Standardabweichungen um den exakten Mittelwert. Das Urteil steht unter dem Diagramm.</source>
+        <translation>Blue bars: how often the class measured each value, as a share. Black dots: the exact law. For runs by hand: each run as a blue line in the grey band of two standard deviations about the exact mean. The verdict is below the chart.</translation>
+    </message>
+    <message>
+        <source>Messgröße:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Flöhe N:</source>
+        <translation>Fleas N:</translation>
+    </message>
+    <message>
+        <source>Start links L₀:</source>
+        <translation>Start on the left L₀:</translation>
+    </message>
+    <message>
+        <source>Sprünge t:</source>
+        <translation>Jumps t:</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird bei jeder Änderung im Datenordner des Programms gesichert und beim nächsten Start wieder geladen.</source>
+        <translation>The table is kept in the program&apos;s data folder at every change and loaded again at the next start.</translation>
+    </message>
+    <message>
+        <source>Klassentabelle laden</source>
+        <translation>Load class table</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Klassentabelle speichern</source>
+        <translation>Save class table</translation>
+    </message>
+    <message>
+        <source>kormelauf-klasse.csv</source>
+        <comment>the file name offered</comment>
+        <translation>kormelauf-class.csv</translation>
+    </message>
+    <message>
+        <source>Die gesicherte Tabelle war nicht lesbar und liegt nun in „%1“: %2</source>
+        <translation>The kept table could not be read and is now in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ließ sich nicht sichern: %1</source>
+        <translation>The table could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht geladen: %2</source>
+        <translation>“%1” is not loaded: %2</translation>
+    </message>
+    <message>
+        <source>Die erste Zeit bis zur gleichen Aufteilung zählt vom Start des Programms an: alle Flöhe rechts.</source>
+        <translation>The first time to the even split counts from the program&apos;s start: all fleas on the right.</translation>
+    </message>
+    <message>
+        <source>Ein Handlauf: die Zahlen links einer Gruppe der Reihe nach, vom Start an.</source>
+        <translation>A run by hand: a group&apos;s counts on the left one after another, from the start.</translation>
+    </message>
+    <message>
+        <source>Handlauf</source>
+        <translation>Run by hand</translation>
+    </message>
+    <message>
+        <source>Sprünge t</source>
+        <translation>Jumps t</translation>
+    </message>
+    <message>
+        <source>Flöhe links L_t</source>
+        <translation>Fleas on the left L_t</translation>
+    </message>
+    <message>
+        <source>Erste Zeit bis zur gleichen Aufteilung (Sprünge)</source>
+        <translation>First time to the even split (jumps)</translation>
+    </message>
+    <message>
+        <source>p-Wert</source>
+        <translation>p-value</translation>
+    </message>
+    <message>
+        <source>Anteil (%)</source>
+        <translation>Share (%)</translation>
     </message>
 </context>
 <context>
@@ -610,6 +775,146 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
     <message>
         <source>Seltener richtig, als Raten erklärt: Die Ausschnitte verraten die Richtung, doch die Klasse deutet sie verkehrt.</source>
         <translation>Right less often than guessing explains: the stretches give away the direction, but the class reads it the wrong way round.</translation>
+    </message>
+    <message>
+        <source>Die Klassentabelle braucht 2 bis %1 Flöhe, nicht %2.</source>
+        <extracomment>%1 the largest number of fleas, %2 the number asked for.</extracomment>
+        <translation>The class table needs 2 to %1 fleas, not %2.</translation>
+    </message>
+    <message>
+        <source>Der Start links muss zwischen 0 und %2 liegen, nicht bei %1.</source>
+        <extracomment>%1 the fleas on the left at the start asked for, %2 the number of fleas.</extracomment>
+        <translation>The start on the left must lie between 0 and %2, not at %1.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Sprünge muss zwischen 0 und %1 liegen, nicht bei %2.</source>
+        <extracomment>%1 the largest number of jumps, %2 the number asked for.</extracomment>
+        <translation>The number of jumps must lie between 0 and %1, not at %2.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <extracomment>A refusal of one line of the class table: %1 the line&apos;s number, counted from 1, %2 what is wrong with it.</extracomment>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl.</source>
+        <extracomment>%1 the text found where a number should be.</extracomment>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine ganze Zahl.</source>
+        <extracomment>%1 the value, which should be a whole number.</extracomment>
+        <translation>%1 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Bei %1 Flöhen ist die gleiche Aufteilung frühestens nach %2 Sprüngen erreicht, nicht nach %3.</source>
+        <extracomment>%1 the number of fleas, %2 the fewest jumps to the even split (N/2), %3 the time given.</extracomment>
+        <translation>With %1 fleas the even split is reached after %2 jumps at the earliest, not after %3.</translation>
+    </message>
+    <message>
+        <source>Bei %1 Flöhen wird die gleiche Aufteilung nur nach einer geraden Zahl von Sprüngen erreicht, nicht nach %2.</source>
+        <extracomment>%1 the number of fleas, %2 the time given, an odd number.</extracomment>
+        <translation>With %1 fleas the even split is reached only after an even number of jumps, not after %2.</translation>
+    </message>
+    <message>
+        <source>Bei %1 Flöhen wird die gleiche Aufteilung nur nach einer ungeraden Zahl von Sprüngen erreicht, nicht nach %2.</source>
+        <extracomment>%1 the number of fleas, %2 the time given, an even number.</extracomment>
+        <translation>With %1 fleas the even split is reached only after an odd number of jumps, not after %2.</translation>
+    </message>
+    <message>
+        <source>%1 Flöhe links gibt es bei %2 Flöhen nicht (0 bis %2).</source>
+        <extracomment>%1 the count given, %2 the number of fleas.</extracomment>
+        <translation>%1 fleas on the left cannot be with %2 fleas (0 to %2).</translation>
+    </message>
+    <message>
+        <source>Nach %1 Sprüngen von %2 links aus ist die Zahl links gerade, nicht %3.</source>
+        <extracomment>%1 the number of jumps, %2 the fleas on the left at the start, %3 the count given (odd).</extracomment>
+        <translation>After %1 jumps from %2 on the left the count on the left is even, not %3.</translation>
+    </message>
+    <message>
+        <source>Nach %1 Sprüngen von %2 links aus ist die Zahl links ungerade, nicht %3.</source>
+        <extracomment>%1 the number of jumps, %2 the fleas on the left at the start, %3 the count given (even).</extracomment>
+        <translation>After %1 jumps from %2 on the left the count on the left is odd, not %3.</translation>
+    </message>
+    <message>
+        <source>Ein p-Wert liegt zwischen 0 und 1, nicht bei %1.</source>
+        <extracomment>%1 the value given as a p-value.</extracomment>
+        <translation>A p-value lies between 0 and 1, not at %1.</translation>
+    </message>
+    <message>
+        <source>Der Handlauf von „%1“ beginnt bei %2, nicht beim Start links %3.</source>
+        <extracomment>%1 the group, %2 its first count, %3 the fleas on the left at the start.</extracomment>
+        <translation>The run by hand of “%1” begins at %2, not at the start on the left, %3.</translation>
+    </message>
+    <message>
+        <source>Im Handlauf von „%1“ geht es von %2 auf %3; ein Sprung ändert die Zahl links um genau 1.</source>
+        <extracomment>%1 the group, %2 the count before, %3 the count after the step.</extracomment>
+        <translation>The run by hand of “%1” goes from %2 to %3; a jump changes the count on the left by exactly 1.</translation>
+    </message>
+    <message>
+        <source>Erwartet wird „%1“.</source>
+        <extracomment>%1 the line the file should have there.</extracomment>
+        <translation>Expected: “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Messgröße der Klassentabelle.</source>
+        <extracomment>%1 the name of the quantity found in the file.</extracomment>
+        <translation>“%1” is not a quantity of the class table.</translation>
+    </message>
+    <message>
+        <source>Erwartet werden die Messgröße und drei ganze Zahlen: Flöhe, Start links, Sprünge.</source>
+        <translation>Expected: the quantity and three whole numbers: fleas, start on the left, jumps.</translation>
+    </message>
+    <message>
+        <source>Erwartet werden zwei Spalten: Gruppe und Wert.</source>
+        <translation>Expected: two columns, group and value.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Klassentabelle: Sie ist leer.</source>
+        <translation>The file is not a class table: it is empty.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Werte für ein Urteil: %1, nötig sind mindestens %2.</source>
+        <extracomment>%1 the values in the table, %2 the fewest that get a verdict.</extracomment>
+        <translation>Too few values for a verdict: %1, at least %2 are needed.</translation>
+    </message>
+    <message>
+        <source>Die %1 Werte der Klasse passen zum exakten Gesetz (Kolmogorow-Smirnow-Test: p = %2).</source>
+        <extracomment>%1 the number of values, %2 the p-value of the Kolmogorov-Smirnov test.</extracomment>
+        <translation>The class&apos;s %1 values agree with the exact law (Kolmogorov-Smirnov test: p = %2).</translation>
+    </message>
+    <message>
+        <source>Die %1 Werte der Klasse weichen vom exakten Gesetz ab (Kolmogorow-Smirnow-Test: p = %2, unter 5 %).</source>
+        <extracomment>%1 the number of values, %2 the p-value of the Kolmogorov-Smirnov test (below 5 %).</extracomment>
+        <translation>The class&apos;s %1 values deviate from the exact law (Kolmogorov-Smirnov test: p = %2, below 5 %).</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zahlen der Handläufe (%3 %) liegen im Band von zwei Standardabweichungen um den exakten Mittelwert; bei Läufen nach dem Gesetz sind es meist um 95 %.</source>
+        <extracomment>%1 the counts of the hand runs within the band, %2 all their counts, %3 the share in percent.</extracomment>
+        <translation>%1 of %2 counts of the runs by hand (%3 %) lie in the band of two standard deviations about the exact mean; for runs that follow the law it is mostly about 95 %.</translation>
+    </message>
+    <message>
+        <source>Noch kein Handlauf: Tragt die Zahlen links der Reihe nach ein, mit dem Start links zuerst.</source>
+        <translation>No run by hand yet: enter the counts on the left one after another, the start on the left first.</translation>
+    </message>
+    <message>
+        <source>Exaktes Gesetz der ersten Zeit bis zur gleichen Aufteilung</source>
+        <extracomment>The legend of the exact law of the first time T to the even split.</extracomment>
+        <translation>Exact law of the first time to the even split</translation>
+    </message>
+    <message>
+        <source>Exaktes Gesetz p_t(k) nach t = %1 Sprüngen von %2 links aus</source>
+        <extracomment>The legend of the exact law p_t(k); %1 the number of jumps t, %2 the start L_0.</extracomment>
+        <translation>Exact law p_t(k) after t = %1 jumps from %2 on the left</translation>
+    </message>
+    <message>
+        <source>Gleichverteilung der p-Werte bei fairen Läufen</source>
+        <translation>Uniform law of the p-values of fair runs</translation>
+    </message>
+    <message>
+        <source>Exakter Mittelwert ± 2 Standardabweichungen von %1 links aus</source>
+        <extracomment>The legend of the band of a hand run; %1 the start L_0.</extracomment>
+        <translation>Exact mean ± 2 standard deviations from %1 on the left</translation>
     </message>
 </context>
 <context>

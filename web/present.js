@@ -454,7 +454,9 @@ globalThis.kormelaufPresent = (page) => {
         set('presentNumbersLabel', tr('Flöhe nummerieren'));
         numbers.title = tr('Zeigt die Nummer jedes Flohs (bis 100 Flöhe)');
         // The desktop's keys, then the page's own.
-        const keys = tr('Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · N neuer Lauf · F11 Vollbild · F2 Analyse');
+        const keys = tr(
+            'Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · N neuer Lauf · F11 Vollbild · F2 Analyse',
+        );
         const pageKeys = qsTranslate('Page', 'Esc zurück zum Fenster');
         $('presentKeys').textContent = `${keys} · ${pageKeys}`;
         $('presentLeft').setAttribute('aria-label', tr('Flöhe links'));

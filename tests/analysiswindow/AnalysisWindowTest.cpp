@@ -1187,7 +1187,7 @@ TEST_F(AnalysisWindowTest, PlotsAndTablesHaveAccessibleNames) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 9); // six tabs: eight plots (d(t) beside the mean) and one table
+    EXPECT_EQ(named, 11); // seven tabs: nine plots (d(t) beside the mean) and two tables
 }
 
 TEST(AnalysisWindowSize, FitsA1366By768Screen) {
