@@ -432,16 +432,16 @@ const char* kl_history(int columns) {
 const char* kl_reversed_history(int columns) {
     std::string& out = AnalysisText;
     Head(out);
-    if (!Record.Started()) {
+    if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Record.Fleas();
+    const int n = Analysed->Fleas();
     const std::vector<ColumnSpan> spans = Spans(columns);
-    Envelopes(out, "run", ReversedShareEnvelope(Record, spans));
-    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != Record.Start()) {
-        ShareTheory.emplace(n, Record.Start());
+    Envelopes(out, "run", ReversedShareEnvelope(*Analysed, spans));
+    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != Analysed->Start()) {
+        ShareTheory.emplace(n, Analysed->Start());
     }
-    Objects(out, "theory", ReversedShareTheory(*ShareTheory, spans, Record.Jumps()),
+    Objects(out, "theory", ReversedShareTheory(*ShareTheory, spans, Analysed->Jumps()),
             [&](const ShareTheoryColumn& c) {
                 WholeField(out, "from", c.from);
                 Field(out, "meanLow", c.meanLow);
@@ -449,7 +449,7 @@ const char* kl_reversed_history(int columns) {
                 Field(out, "bandLow", c.bandLow);
                 Field(out, "bandHigh", c.bandHigh);
             });
-    WholeField(out, "start", static_cast<std::uint64_t>(Record.Start()));
+    WholeField(out, "start", static_cast<std::uint64_t>(Analysed->Start()));
     out += '}';
     return out.c_str();
 }
@@ -476,713 +476,713 @@ const char* kl_quiz_round(std::int32_t fleas, int settled, std::uint32_t seedHig
             out += ',';
         }
         Number(out, s.share[i]);
-        // Verlauf with more runs: `runs` - 1 runs of the record's N and start from
-        // the seeds after its own (CompanionSeeds; runs 1..20), and with
-        // `severalFleas` runs of 10, 100 and 1000 fleas from its seed
-        // (ComparedFleas), kept up with the record; per run its fleas, start and
-        // seed, and per column of the plot its smallest and largest share, as
-        // kl_history's "run".
-        const char* kl_history_runs(int columns, int runs, int severalFleas) {
-            std::string& out = AnalysisText;
-            out = "{";
-            if (!Record.Started()) {
-                return (out += '}').c_str();
-            }
-            std::vector<RunSpec> specs =
-                CompanionSeeds(Record.Fleas(), Record.Start(), Record.Seed(),
-                               std::clamp(runs, 1, MostRunsTogether));
-            if (severalFleas != 0) {
-                for (const RunSpec& spec : ComparedFleas(Record.Seed())) {
-                    specs.push_back(spec);
-                }
-            }
-            OtherRuns.Set(specs);
-            OtherRuns.AdvanceTo(Record.Jumps());
-            const std::vector<std::vector<Envelope>> envelopes =
-                OtherRuns.ShareEnvelopes(Spans(columns));
-            Key(out, "others");
-            out += '[';
-            for (std::size_t i = 0; i < specs.size(); ++i) {
-                out += i ? ",{" : "{";
-                WholeField(out, "fleas", static_cast<std::uint64_t>(specs[i].fleas));
-                WholeField(out, "start", static_cast<std::uint64_t>(specs[i].start));
-                WholeField(out, "seed", specs[i].seed);
-                Envelopes(out, "run", envelopes[i]);
-                out += '}';
-            }
-            out += "]}";
-            return out.c_str();
-        }
+    }
+    out += "]}";
+    return out.c_str();
+}
 
-        // Zeitpfeil: `right` of `bets` bets: {right, bets, share (percent), judged
-        // (after QuizBetsForVerdict bets), low, high, probability (the band of
-        // guessing, GuessingBand), verdict (its sentence in the page's language)}.
-        const char* kl_quiz_score(int right, int bets) {
-            const QuizScore score{right, bets};
-            const BinomialBand band = GuessingBand(bets);
-            std::string& out = AnalysisText;
-            out = "{";
-            WholeField(out, "right", static_cast<std::uint64_t>(right));
-            WholeField(out, "bets", static_cast<std::uint64_t>(bets));
-            Field(out, "share", score.Share());
-            Key(out, "judged");
-            out += bets >= QuizBetsForVerdict ? "true" : "false";
-            WholeField(out, "low", static_cast<std::uint64_t>(band.low));
-            WholeField(out, "high", static_cast<std::uint64_t>(band.high));
-            Field(out, "probability", band.probability);
-            Key(out, "verdict");
-            out += '"';
-            for (const char c : QuizVerdictText(JudgeQuiz(score), Texts)) {
-                if (c == '"' || c == '\\') {
-                    out += '\\';
-                }
-                out += c;
-            }
-            out += "\"}";
-            return out.c_str();
+// Zeitpfeil: `right` of `bets` bets: {right, bets, share (percent), judged
+// (after QuizBetsForVerdict bets), low, high, probability (the band of
+// guessing, GuessingBand), verdict (its sentence in the page's language)}.
+const char* kl_quiz_score(int right, int bets) {
+    const QuizScore score{right, bets};
+    const BinomialBand band = GuessingBand(bets);
+    std::string& out = AnalysisText;
+    out = "{";
+    WholeField(out, "right", static_cast<std::uint64_t>(right));
+    WholeField(out, "bets", static_cast<std::uint64_t>(bets));
+    Field(out, "share", score.Share());
+    Key(out, "judged");
+    out += bets >= QuizBetsForVerdict ? "true" : "false";
+    WholeField(out, "low", static_cast<std::uint64_t>(band.low));
+    WholeField(out, "high", static_cast<std::uint64_t>(band.high));
+    Field(out, "probability", band.probability);
+    Key(out, "verdict");
+    out += '"';
+    for (const char c : QuizVerdictText(JudgeQuiz(score), Texts)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
         }
+        out += c;
+    }
+    out += "\"}";
+    return out.c_str();
+}
 
-        // Verteilung: the time at each split after the burn-in beside the binomial
-        // law, over the splits worth showing (HistogramBars), and the agreement of
-        // the two (CorrelatedAgreement).
-        const char* kl_distribution() {
-            std::string& out = AnalysisText;
-            Head(out);
-            if (!Analysed->Started()) {
-                return (out += '}').c_str();
-            }
-            const int n = Analysed->Fleas();
-            const std::vector<std::uint64_t>& time = Analysed->TimeAtAfterBurnIn();
-            std::uint64_t counted = 0;
-            for (const std::uint64_t c : time) {
-                counted += c;
-            }
-            WholeField(out, "counted", counted);
-            Bars(out, HistogramBars(time, StationaryLaw(n)));
-            if (counted > 0) {
-                out += ",\"agreement\":";
-                Chi(out, CorrelatedAgreement(time, n));
-            }
-            out += '}';
-            return out.c_str();
+// Verlauf with more runs: `runs` - 1 runs of the record's N and start from
+// the seeds after its own (CompanionSeeds; runs 1..20), and with
+// `severalFleas` runs of 10, 100 and 1000 fleas from its seed
+// (ComparedFleas), kept up with the record analysed; per run its fleas, start and
+// seed, and per column of the plot its smallest and largest share, as
+// kl_history's "run".
+const char* kl_history_runs(int columns, int runs, int severalFleas) {
+    std::string& out = AnalysisText;
+    out = "{";
+    if (!Analysed->Started()) {
+        return (out += '}').c_str();
+    }
+    std::vector<RunSpec> specs =
+        CompanionSeeds(Analysed->Fleas(), Analysed->Start(), Analysed->Seed(),
+                       std::clamp(runs, 1, MostRunsTogether));
+    if (severalFleas != 0) {
+        for (const RunSpec& spec : ComparedFleas(Analysed->Seed())) {
+            specs.push_back(spec);
         }
+    }
+    OtherRuns.Set(specs);
+    OtherRuns.AdvanceTo(Analysed->Jumps());
+    const std::vector<std::vector<Envelope>> envelopes = OtherRuns.ShareEnvelopes(Spans(columns));
+    Key(out, "others");
+    out += '[';
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        out += i ? ",{" : "{";
+        WholeField(out, "fleas", static_cast<std::uint64_t>(specs[i].fleas));
+        WholeField(out, "start", static_cast<std::uint64_t>(specs[i].start));
+        WholeField(out, "seed", specs[i].seed);
+        Envelopes(out, "run", envelopes[i]);
+        out += '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
 
-        // The explanation of the agreement figure, for its tooltip.
-        const char* kl_agreement_explained() {
-            static const std::string text = ExplainCorrelatedAgreement();
-            return text.c_str();
+// Verteilung: the time at each split after the burn-in beside the binomial
+// law, over the splits worth showing (HistogramBars), and the agreement of
+// the two (CorrelatedAgreement).
+const char* kl_distribution() {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Analysed->Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Analysed->Fleas();
+    const std::vector<std::uint64_t>& time = Analysed->TimeAtAfterBurnIn();
+    std::uint64_t counted = 0;
+    for (const std::uint64_t c : time) {
+        counted += c;
+    }
+    WholeField(out, "counted", counted);
+    Bars(out, HistogramBars(time, StationaryLaw(n)));
+    if (counted > 0) {
+        out += ",\"agreement\":";
+        Chi(out, CorrelatedAgreement(time, n));
+    }
+    out += '}';
+    return out.c_str();
+}
+
+// The explanation of the agreement figure, for its tooltip.
+const char* kl_agreement_explained() {
+    static const std::string text = ExplainCorrelatedAgreement();
+    return text.c_str();
+}
+
+// Entropie: per column of the plot the smallest and largest ln C(N, L) of
+// the run (EntropyEnvelope) and of E[ln C(N, L_t)]; both at the last jump,
+// and the maximum ln C(N, N/2).
+const char* kl_entropy(int columns) {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Analysed->Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Analysed->Fleas();
+    if (!Entropy || Entropy->Fleas() != n || Entropy->Start() != Analysed->Start()) {
+        Entropy.emplace(n, Analysed->Start());
+        EntropyOfSplit = EntropyTable(n);
+    }
+    const std::vector<ColumnSpan> spans = Spans(columns);
+    Field(out, "maximum", MaxEntropy(n));
+    Envelopes(out, "run", EntropyEnvelope(*Analysed, spans, EntropyOfSplit));
+    Envelopes(out, "expected", Entropy->Columns(spans));
+    Field(out, "entropy", EntropyOfSplit[static_cast<std::size_t>(Analysed->Current())]);
+    Field(out, "expectedEntropy", Entropy->At(Analysed->Jumps()));
+    out += '}';
+    return out.c_str();
+}
+
+// Wiederkehr: for the start, the middle and the current split, Kac's mean
+// return time 2^N / C(N, k), the run's returns and their mean length; the
+// relaxation time; the first arrival at N/2, expected and in this run; and
+// per split the plotted Kac time and the run's mean return time.
+const char* kl_returns() {
+    std::string& out = AnalysisText;
+    Head(out);
+    if (!Analysed->Started()) {
+        return (out += '}').c_str();
+    }
+    const int n = Analysed->Fleas();
+    const auto observed = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::uint64_t returns = Analysed->Returns()[i];
+        return returns > 0 ? static_cast<double>(Analysed->ReturnLengthSum()[i]) /
+                                 static_cast<double>(returns)
+                           : -1.0;
+    };
+    out += ",\"rows\":[";
+    const int rows[] = {0, n / 2, Analysed->Current()};
+    for (int row = 0; row < 3; ++row) {
+        const int k = rows[row];
+        out += row ? ",{" : "{";
+        out += "\"k\":" + std::to_string(k) + ",\"kac\":";
+        Power(out, KacReturnTime(n, k));
+        out += ",\"returns\":" + std::to_string(Analysed->Returns()[static_cast<std::size_t>(k)]) +
+               ",\"observed\":";
+        const double mean = observed(k);
+        if (mean >= 0) {
+            Number(out, mean);
+        } else {
+            out += "null";
         }
-
-        // Entropie: per column of the plot the smallest and largest ln C(N, L) of
-        // the run (EntropyEnvelope) and of E[ln C(N, L_t)]; both at the last jump,
-        // and the maximum ln C(N, N/2).
-        const char* kl_entropy(int columns) {
-            std::string& out = AnalysisText;
-            Head(out);
-            if (!Analysed->Started()) {
-                return (out += '}').c_str();
-            }
-            const int n = Analysed->Fleas();
-            if (!Entropy || Entropy->Fleas() != n || Entropy->Start() != Analysed->Start()) {
-                Entropy.emplace(n, Analysed->Start());
-                EntropyOfSplit = EntropyTable(n);
-            }
-            const std::vector<ColumnSpan> spans = Spans(columns);
-            Field(out, "maximum", MaxEntropy(n));
-            Envelopes(out, "run", EntropyEnvelope(*Analysed, spans, EntropyOfSplit));
-            Envelopes(out, "expected", Entropy->Columns(spans));
-            Field(out, "entropy", EntropyOfSplit[static_cast<std::size_t>(Analysed->Current())]);
-            Field(out, "expectedEntropy", Entropy->At(Analysed->Jumps()));
-            out += '}';
-            return out.c_str();
+        out += '}';
+    }
+    out += "],\"relaxation\":";
+    Number(out, RelaxationTime(n));
+    out += ",\"firstEvenExpected\":";
+    Number(out, ExpectedFirstEvenTime(n, Analysed->Start()));
+    out += ",\"firstEven\":" + std::to_string(Analysed->FirstVisit(n / 2));
+    // The plot as the desktop draws it (analysis/ReturnPlot): per split
+    // Kac's time and, once the run has come back often enough after its
+    // burn-in, its jumps per visit there.
+    out += ",\"plotted\":[";
+    bool first = true;
+    for (const ReturnPoint& point : ReturnPlotOf(*Analysed).points) {
+        out += first ? "{" : ",{";
+        first = false;
+        out += "\"k\":" + std::to_string(point.split) + ",\"kac\":";
+        Number(out, point.kac);
+        out += ",\"visits\":" + std::to_string(point.visits) + ",\"jumpsPerVisit\":";
+        if (point.jumpsPerVisit > 0) {
+            Number(out, point.jumpsPerVisit);
+        } else {
+            out += "null";
         }
+        out += '}';
+    }
+    out += "],\"plottedReturns\":";
+    Number(out, PlottedReturns);
+    WholeField(out, "firstPlotted", FirstPlottedJump(n, Analysed->BurnIn()));
+    out += '}';
+    return out.c_str();
+}
 
-        // Wiederkehr: for the start, the middle and the current split, Kac's mean
-        // return time 2^N / C(N, k), the run's returns and their mean length; the
-        // relaxation time; the first arrival at N/2, expected and in this run; and
-        // per split the plotted Kac time and the run's mean return time.
-        const char* kl_returns() {
-            std::string& out = AnalysisText;
-            Head(out);
-            if (!Analysed->Started()) {
-                return (out += '}').c_str();
-            }
-            const int n = Analysed->Fleas();
-            const auto observed = [&](int k) {
-                const auto i = static_cast<std::size_t>(k);
-                const std::uint64_t returns = Analysed->Returns()[i];
-                return returns > 0 ? static_cast<double>(Analysed->ReturnLengthSum()[i]) /
-                                         static_cast<double>(returns)
-                                   : -1.0;
-            };
-            out += ",\"rows\":[";
-            const int rows[] = {0, n / 2, Analysed->Current()};
-            for (int row = 0; row < 3; ++row) {
-                const int k = rows[row];
-                out += row ? ",{" : "{";
-                out += "\"k\":" + std::to_string(k) + ",\"kac\":";
-                Power(out, KacReturnTime(n, k));
-                out += ",\"returns\":" +
-                       std::to_string(Analysed->Returns()[static_cast<std::size_t>(k)]) +
-                       ",\"observed\":";
-                const double mean = observed(k);
-                if (mean >= 0) {
-                    Number(out, mean);
-                } else {
-                    out += "null";
-                }
-                out += '}';
-            }
-            out += "],\"relaxation\":";
-            Number(out, RelaxationTime(n));
-            out += ",\"firstEvenExpected\":";
-            Number(out, ExpectedFirstEvenTime(n, Analysed->Start()));
-            out += ",\"firstEven\":" + std::to_string(Analysed->FirstVisit(n / 2));
-            // The plot as the desktop draws it (analysis/ReturnPlot): per split
-            // Kac's time and, once the run has come back often enough after its
-            // burn-in, its jumps per visit there.
-            out += ",\"plotted\":[";
-            bool first = true;
-            for (const ReturnPoint& point : ReturnPlotOf(*Analysed).points) {
-                out += first ? "{" : ",{";
-                first = false;
-                out += "\"k\":" + std::to_string(point.split) + ",\"kac\":";
-                Number(out, point.kac);
-                out += ",\"visits\":" + std::to_string(point.visits) + ",\"jumpsPerVisit\":";
-                if (point.jumpsPerVisit > 0) {
-                    Number(out, point.jumpsPerVisit);
-                } else {
-                    out += "null";
-                }
-                out += '}';
-            }
-            out += "],\"plottedReturns\":";
-            Number(out, PlottedReturns);
-            WholeField(out, "firstPlotted", FirstPlottedJump(n, Analysed->BurnIn()));
-            out += '}';
-            return out.c_str();
+// One shard of an ensemble, runs firstRun..firstRun+runs-1 of N fleas and
+// T jumps from `seed`, as the text `kormelauf --first-run` writes; computed
+// on one thread (a worker of the page), its progress reported on the way.
+const char* kl_ensemble_shard(std::int32_t fleas, double jumps, std::uint32_t runs,
+                              std::uint32_t seed, std::uint32_t firstRun) {
+    static std::string text;
+    text.clear();
+    EnsembleSettings settings;
+    settings.fleas = fleas;
+    settings.jumps = static_cast<std::uint64_t>(jumps);
+    settings.runs = runs;
+    settings.seed = seed;
+    settings.threads = 1;
+    settings.firstRun = firstRun;
+    const std::optional<EnsembleSums> sums =
+        SumEnsemble(settings, [](double fraction) { kl_report_progress(fraction); });
+    ShardSamples.clear();
+    for (std::size_t i = 0; i < sums->sampleTimes.size(); ++i) {
+        ShardSamples += std::to_string(sums->sampleTimes[i]);
+        for (const std::uint64_t c : sums->sampleCounts[i]) {
+            ShardSamples += ' ' + std::to_string(c);
         }
+        ShardSamples += '\n';
+    }
+    WriteShard(
+        [](std::string_view chunk) {
+            text += chunk;
+            return true;
+        },
+        *sums);
+    return text.c_str();
+}
 
-        // One shard of an ensemble, runs firstRun..firstRun+runs-1 of N fleas and
-        // T jumps from `seed`, as the text `kormelauf --first-run` writes; computed
-        // on one thread (a worker of the page), its progress reported on the way.
-        const char* kl_ensemble_shard(std::int32_t fleas, double jumps, std::uint32_t runs,
-                                      std::uint32_t seed, std::uint32_t firstRun) {
-            static std::string text;
-            text.clear();
-            EnsembleSettings settings;
-            settings.fleas = fleas;
-            settings.jumps = static_cast<std::uint64_t>(jumps);
-            settings.runs = runs;
-            settings.seed = seed;
-            settings.threads = 1;
-            settings.firstRun = firstRun;
-            const std::optional<EnsembleSums> sums =
-                SumEnsemble(settings, [](double fraction) { kl_report_progress(fraction); });
-            ShardSamples.clear();
-            for (std::size_t i = 0; i < sums->sampleTimes.size(); ++i) {
-                ShardSamples += std::to_string(sums->sampleTimes[i]);
-                for (const std::uint64_t c : sums->sampleCounts[i]) {
-                    ShardSamples += ' ' + std::to_string(c);
-                }
-                ShardSamples += '\n';
-            }
-            WriteShard(
-                [](std::string_view chunk) {
-                    text += chunk;
-                    return true;
-                },
-                *sums);
-            return text.c_str();
-        }
+// The runs' counts per split at the sample times (DistanceSampleTimes) of
+// the last shard computed, a line a time, "t c_0 ... c_N": what the
+// observed d(t) needs and a shard's format does not hold. The worker hands
+// them over beside its shard.
+const char* kl_ensemble_samples() {
+    return ShardSamples.c_str();
+}
 
-        // The runs' counts per split at the sample times (DistanceSampleTimes) of
-        // the last shard computed, a line a time, "t c_0 ... c_N": what the
-        // observed d(t) needs and a shard's format does not hold. The worker hands
-        // them over beside its shard.
-        const char* kl_ensemble_samples() {
-            return ShardSamples.c_str();
-        }
+// Merges the shards /shard-0 .. /shard-(count-1) of the page's memory file
+// system, as `kormelauf --merge` does; then the ensemble's result and the
+// exact law of L_T. Returns the number of runs. The shards' sample counts,
+// /samples-0 .. (kl_ensemble_samples), are added where every shard has
+// them at the ensemble's sample times and each time counts every run;
+// else the ensemble has none, and no observed d(t).
+double kl_ensemble_merge(std::int32_t count) {
+    std::vector<std::string> paths;
+    for (std::int32_t i = 0; i < count; ++i) {
+        paths.push_back("/shard-" + std::to_string(i));
+    }
+    Sums = MergeShards(paths);
+    AddSamples(*Sums, count);
+    Result = ResultOf(*Sums);
+    ExactDistribution law(Sums->fleas);
+    law.Advance(Sums->jumps);
+    EnsembleLaw = law.P();
+    return static_cast<double>(Sums->runs);
+}
 
-        // Merges the shards /shard-0 .. /shard-(count-1) of the page's memory file
-        // system, as `kormelauf --merge` does; then the ensemble's result and the
-        // exact law of L_T. Returns the number of runs. The shards' sample counts,
-        // /samples-0 .. (kl_ensemble_samples), are added where every shard has
-        // them at the ensemble's sample times and each time counts every run;
-        // else the ensemble has none, and no observed d(t).
-        double kl_ensemble_merge(std::int32_t count) {
-            std::vector<std::string> paths;
-            for (std::int32_t i = 0; i < count; ++i) {
-                paths.push_back("/shard-" + std::to_string(i));
-            }
-            Sums = MergeShards(paths);
-            AddSamples(*Sums, count);
-            Result = ResultOf(*Sums);
-            ExactDistribution law(Sums->fleas);
-            law.Advance(Sums->jumps);
-            EnsembleLaw = law.P();
-            return static_cast<double>(Sums->runs);
-        }
-
-        // Ensemble: per column of the plot the runs' mean, its smallest and
-        // largest value, with E[L_t] and two standard errors 2 sqrt(Var L_t / M)
-        // at the column's first jump (EnsembleMeanEnvelope); the final counts
-        // against p_T (HistogramBars) with their chi-square; the z-score of the
-        // mean at T.
-        const char* kl_ensemble(int columns) {
-            std::string& out = AnalysisText;
-            if (!Sums) {
-                return "{}";
-            }
-            const int n = Sums->fleas;
-            const std::uint64_t t = Sums->jumps;
-            const auto runs = static_cast<double>(Sums->runs);
-            out = "{";
-            WholeField(out, "fleas", static_cast<std::uint64_t>(n));
-            WholeField(out, "jumps", t);
-            WholeField(out, "runs", Sums->runs);
-            WholeField(out, "seed", Sums->seed);
-            Objects(out, "columns",
-                    EnsembleMeanEnvelope(Result.mean, n, Sums->runs, ColumnSpans(t, columns, t)),
-                    [&](const EnsembleColumn& c) {
-                        WholeField(out, "from", c.from);
-                        Field(out, "meanLow", c.meanLow);
-                        Field(out, "meanHigh", c.meanHigh);
-                        Field(out, "expected", c.expected);
-                        Field(out, "error", c.error);
-                    });
-            const auto end = static_cast<double>(t);
-            Bars(out, HistogramBars(Result.finalCounts, EnsembleLaw));
-            Field(out, "meanAtEnd", Result.mean[t]);
-            Field(out, "expectedAtEnd", ExpectedLeft(n, end));
-            Field(out, "errorAtEnd", TwoStandardErrors(n, end, Sums->runs));
-            Field(out, "z",
-                  MeanZScore(Result.mean[t], runs, ExpectedLeft(n, end), VarianceLeft(n, end)));
-            Key(out, "chi");
-            Chi(out, PooledChiSquare(Result.finalCounts, EnsembleLaw, static_cast<int>(t % 2)));
-            out += '}';
-            return out.c_str();
-        }
-
-        // Ensemble, d(t): the distance of the law of L_t to the equilibrium of
-        // its parity (ParityDistanceCurve) per column of a plot to T, its smallest
-        // and largest value; the cut-off; at the ensemble's sample times the floor
-        // of M runs and, where the runs' counts came with the shards, the observed
-        // distance (ObservedDistances; the page's shards hold none, so `observed`
-        // is empty there); and at the time `at`, 0..10^6, the exact d.
-        const char* kl_distance(int columns, double at) {
-            std::string& out = AnalysisText;
-            if (!Sums) {
-                return "{}";
-            }
-            const int n = Sums->fleas;
-            const std::uint64_t t = Sums->jumps;
-            if (!DistanceCurve || DistanceCurve->Fleas() != n ||
-                DistanceCurve->Start() != Sums->start) {
-                DistanceCurve.emplace(n, Sums->start);
-            }
-            out = "{";
-            WholeField(out, "fleas", static_cast<std::uint64_t>(n));
-            WholeField(out, "jumps", t);
-            WholeField(out, "runs", Sums->runs);
-            WholeField(out, "seed", Sums->seed);
-            Field(out, "cutOff", CutOffTime(n, Sums->start));
-            Envelopes(out, "exact", DistanceCurve->Columns(ColumnSpans(t, columns, t)));
-            const std::vector<double> stationary = StationaryLaw(n);
-            Objects(out, "floor", DistanceSampleTimes(t), [&](std::uint64_t time) {
-                WholeField(out, "t", time);
-                Field(out, "floor",
-                      SamplingFloor(
-                          stationary, Sums->runs,
-                          static_cast<int>((time + static_cast<std::uint64_t>(Sums->start)) % 2)));
+// Ensemble: per column of the plot the runs' mean, its smallest and
+// largest value, with E[L_t] and two standard errors 2 sqrt(Var L_t / M)
+// at the column's first jump (EnsembleMeanEnvelope); the final counts
+// against p_T (HistogramBars) with their chi-square; the z-score of the
+// mean at T.
+const char* kl_ensemble(int columns) {
+    std::string& out = AnalysisText;
+    if (!Sums) {
+        return "{}";
+    }
+    const int n = Sums->fleas;
+    const std::uint64_t t = Sums->jumps;
+    const auto runs = static_cast<double>(Sums->runs);
+    out = "{";
+    WholeField(out, "fleas", static_cast<std::uint64_t>(n));
+    WholeField(out, "jumps", t);
+    WholeField(out, "runs", Sums->runs);
+    WholeField(out, "seed", Sums->seed);
+    Objects(out, "columns",
+            EnsembleMeanEnvelope(Result.mean, n, Sums->runs, ColumnSpans(t, columns, t)),
+            [&](const EnsembleColumn& c) {
+                WholeField(out, "from", c.from);
+                Field(out, "meanLow", c.meanLow);
+                Field(out, "meanHigh", c.meanHigh);
+                Field(out, "expected", c.expected);
+                Field(out, "error", c.error);
             });
-            Objects(out, "observed",
-                    ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes,
-                                      Result.sampleCounts),
-                    [&](const ObservedDistance& o) {
-                        WholeField(out, "t", o.t);
-                        Field(out, "observed", o.observed);
-                    });
-            const auto time = static_cast<std::uint64_t>(std::clamp(at, 0.0, 1e6));
-            WholeField(out, "at", time);
-            Field(out, "exactAt", DistanceCurve->At(time));
-            // The runs' distance at the last sample time up to `at`, within 0..T.
-            Key(out, "observedAt");
-            const std::vector<ObservedDistance> observed = ObservedDistances(
-                n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts);
-            const auto upTo = std::upper_bound(
-                observed.begin(), observed.end(), time,
-                [](std::uint64_t when, const ObservedDistance& o) { return when < o.t; });
-            if (time <= t && upTo != observed.begin()) {
-                const ObservedDistance& o = *(upTo - 1);
-                out += '{';
+    const auto end = static_cast<double>(t);
+    Bars(out, HistogramBars(Result.finalCounts, EnsembleLaw));
+    Field(out, "meanAtEnd", Result.mean[t]);
+    Field(out, "expectedAtEnd", ExpectedLeft(n, end));
+    Field(out, "errorAtEnd", TwoStandardErrors(n, end, Sums->runs));
+    Field(out, "z", MeanZScore(Result.mean[t], runs, ExpectedLeft(n, end), VarianceLeft(n, end)));
+    Key(out, "chi");
+    Chi(out, PooledChiSquare(Result.finalCounts, EnsembleLaw, static_cast<int>(t % 2)));
+    out += '}';
+    return out.c_str();
+}
+
+// Ensemble, d(t): the distance of the law of L_t to the equilibrium of
+// its parity (ParityDistanceCurve) per column of a plot to T, its smallest
+// and largest value; the cut-off; at the ensemble's sample times the floor
+// of M runs and, where the runs' counts came with the shards, the observed
+// distance (ObservedDistances; the page's shards hold none, so `observed`
+// is empty there); and at the time `at`, 0..10^6, the exact d.
+const char* kl_distance(int columns, double at) {
+    std::string& out = AnalysisText;
+    if (!Sums) {
+        return "{}";
+    }
+    const int n = Sums->fleas;
+    const std::uint64_t t = Sums->jumps;
+    if (!DistanceCurve || DistanceCurve->Fleas() != n || DistanceCurve->Start() != Sums->start) {
+        DistanceCurve.emplace(n, Sums->start);
+    }
+    out = "{";
+    WholeField(out, "fleas", static_cast<std::uint64_t>(n));
+    WholeField(out, "jumps", t);
+    WholeField(out, "runs", Sums->runs);
+    WholeField(out, "seed", Sums->seed);
+    Field(out, "cutOff", CutOffTime(n, Sums->start));
+    Envelopes(out, "exact", DistanceCurve->Columns(ColumnSpans(t, columns, t)));
+    const std::vector<double> stationary = StationaryLaw(n);
+    Objects(out, "floor", DistanceSampleTimes(t), [&](std::uint64_t time) {
+        WholeField(out, "t", time);
+        Field(
+            out, "floor",
+            SamplingFloor(stationary, Sums->runs,
+                          static_cast<int>((time + static_cast<std::uint64_t>(Sums->start)) % 2)));
+    });
+    Objects(out, "observed",
+            ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts),
+            [&](const ObservedDistance& o) {
                 WholeField(out, "t", o.t);
                 Field(out, "observed", o.observed);
-                Field(out, "floor", o.floor);
-                out += '}';
-            } else {
-                out += "null";
-            }
-            out += '}';
-            return out.c_str();
-        }
-
-        // The latest ensemble as CSV, the columns of `kormelauf --simulate --runs M`.
-        const char* kl_ensemble_csv() {
-            static std::string csv;
-            csv.clear();
-            if (Sums) {
-                EnsembleSettings settings;
-                settings.fleas = Sums->fleas;
-                settings.jumps = Sums->jumps;
-                settings.runs = static_cast<std::uint32_t>(Sums->runs);
-                settings.seed = Sums->seed;
-                WriteEnsembleCsv(
-                    [](std::string_view chunk) {
-                        csv += chunk;
-                        return true;
-                    },
-                    Result, settings);
-            }
-            return csv.c_str();
-        }
-
-        // The jumps the record holds.
-        double kl_record_jumps() {
-            return static_cast<double>(Analysed->Jumps());
-        }
-
-        // The record's run as CSV in pieces of about a megabyte, each handed to the
-        // page as it is written (kl_csv_piece), so that neither side ever holds the
-        // whole file: an hour at top speed is some 200 MB. With `every` > 1 only
-        // the header, every `every`-th jump and the last jump, for spreadsheets
-        // (at most 1 048 576 rows). 1 when every piece was taken, else 0.
-        int kl_record_csv_pieces(std::uint32_t every) {
-            constexpr std::size_t PieceSize = 1 << 20;
-            const std::uint64_t last = Analysed->Jumps();
-            std::string piece;
-            piece.reserve(PieceSize + 4096);
-            std::uint64_t row = 0; // 0: the header, then jump row - 1
-            bool taken = true;
-            const auto handOver = [&] {
-                taken = taken && (piece.empty() || kl_csv_piece(piece.data(), piece.size()) != 0);
-                piece.clear();
-                return taken;
-            };
-            std::size_t lineStart = 0; // in piece: where the unfinished row begins
-            const auto output = [&](std::string_view chunk) {
-                for (const char c : chunk) {
-                    piece += c;
-                    if (c != '\n') {
-                        continue;
-                    }
-                    const std::uint64_t jump = row - 1;
-                    const bool kept = row == 0 || every <= 1 || jump % every == 0 || jump == last;
-                    ++row;
-                    if (!kept) {
-                        piece.resize(lineStart);
-                    }
-                    if (piece.size() >= PieceSize && !handOver()) {
-                        return false;
-                    }
-                    lineStart = piece.size();
-                }
-                return true;
-            };
-            WriteRunCsv(output, Analysed->Fleas(), last, Analysed->Seed(), 1, Analysed->Start());
-            return taken && handOver() ? 1 : 0;
-        }
-
-        // What the page shows as the desktop does, from one place: the analysis
-        // plots' colours (common/Colours.h) as CSS wants them, and the ranges of
-        // the flea count and of an ensemble's settings (analysis/Limits.h).
-        // An axis's round scale (analysis/PlotAxis), as every face draws it:
-        // {low, high, step, places, labels}.
-        const char* kl_axis(double low, double high, int ticks, int whole) {
-            static std::string out;
-            const AxisScale axis = RoundAxis(low, high, ticks, false, whole != 0);
-            out = "{";
-            Field(out, "low", axis.low);
-            Field(out, "high", axis.high);
-            Field(out, "step", axis.step);
-            WholeField(out, "places", static_cast<std::uint64_t>(axis.places));
-            Key(out, "labels");
-            out += '[';
-            for (std::size_t i = 0; i < axis.labels.size(); ++i) {
-                out += i > 0 ? "," : "";
-                Number(out, axis.labels[i]);
-            }
-            out += "]}";
-            return out.c_str();
-        }
-
-        const char* kl_style() {
-            static std::string out;
-            out = "{";
-            const auto colour = [](const char* name, Colour c) {
-                static const char Hex[] = "0123456789abcdef";
-                Key(out, name);
-                out += "\"#";
-                for (int shift = 20; shift >= 0; shift -= 4) {
-                    out += Hex[(c >> shift) & 0xFu];
-                }
-                out += '"';
-            };
-            Key(out, "colours");
-            out += '{';
-            colour("run", PlotRun);
-            colour("right", PlotRight);
-            colour("theory", PlotTheory);
-            colour("band", PlotBand);
-            out += '}';
-            // The presentation view's (common/Colours.h).
-            Key(out, "present");
-            out += '{';
-            colour("background", PresentationColour::Background);
-            colour("text", PresentationColour::Text);
-            colour("left", PresentationColour::Left);
-            colour("right", PresentationColour::Right);
-            colour("mean", PresentationColour::Mean);
-            colour("band", PresentationColour::Band);
-            colour("axis", PresentationColour::Axis);
-            colour("jumped", PresentationColour::Jumped);
-            colour("leftTint", PresentationColour::LeftTint);
-            colour("rightTint", PresentationColour::RightTint);
-            colour("onDot", PresentationColour::OnDot);
-            out += '}';
-            Key(out, "limits");
-            out += '{';
-            WholeField(out, "fewestFleas", FewestFleas);
-            WholeField(out, "mostFleas", MaxFleas);
-            WholeField(out, "fewestRuns", FewestEnsembleRuns);
-            WholeField(out, "mostRuns", MostEnsembleRuns);
-            WholeField(out, "fewestJumps", FewestEnsembleJumps);
-            WholeField(out, "mostJumps", MostEnsembleJumps);
-            WholeField(out, "mostSeed", MostSeed);
-            WholeField(out, "slowestTempo", SlowestTempo);
-            WholeField(out, "fastestTempo", FastestTempo);
-            Field(out, "slowestPace", SlowestPace);
-            Field(out, "fastestPace", FastestPace);
-            Field(out, "defaultPace", DefaultPace);
-            Field(out, "animatedPace", AnimatedPace);
-            WholeField(out, "paceSteps", PaceSteps);
-            WholeField(out, "paceKeyStep", PaceKeyStep);
-            out += "}}";
-            return out.c_str();
-        }
-
-        // A number as every face of the program writes it (common/NumberText.h):
-        // `decimals` places, German unless `english`.
-        const char* kl_number(double value, int decimals, const char* language) {
-            static std::string text;
-            text = FixedText(value, decimals, LanguageOf(language).value_or(Language::German));
-            return text.c_str();
-        }
-
-        // The decimal mark of a language ("de", "en"): the readouts' separator.
-        const char* kl_decimal_mark(const char* language) {
-            static char mark[2] = {};
-            mark[0] = EntryOf(LanguageOf(language).value_or(Language::German)).decimal;
-            return mark;
-        }
-
-        // A set-up (analysis/LessonSetup.h) from a link's query, "fleas=20&seed=7", as
-        // {query, command, settings: {name: text}, rejected: [name]}: the query and
-        // the desktop's command line the core writes for what it took, and the
-        // names it did not take (unknown, or a value out of range).
-        const char* kl_setup(const char* query) {
-            static std::string out;
-            LessonSetup setup;
-            std::vector<std::string> rejected;
-            std::string_view rest(query);
-            while (!rest.empty()) {
-                const std::size_t end = std::min(rest.find('&'), rest.size());
-                const std::string_view pair = rest.substr(0, end);
-                rest.remove_prefix(std::min(end + 1, rest.size()));
-                const std::size_t equals = pair.find('=');
-                const std::string_view name = pair.substr(0, equals);
-                const std::string_view value =
-                    equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-                if (!name.empty() && !ReadSetting(setup, name, value)) {
-                    rejected.emplace_back(name);
-                }
-            }
-            const auto text = [](const std::string& value) {
-                // Only the core's own words and digits: nothing to escape.
-                return "\"" + value + "\"";
-            };
-            out = "{";
-            Key(out, "query");
-            out += text(SetupQuery(setup));
-            Key(out, "command");
-            out += text(SetupCommand(setup));
-            Key(out, "rejected");
-            out += '[';
-            for (std::size_t i = 0; i < rejected.size(); ++i) {
-                const bool plain = std::all_of(rejected[i].begin(), rejected[i].end(), [](char c) {
-                    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-                });
-                out += i > 0 ? "," : "";
-                out += text(plain ? rejected[i] : std::string("?"));
-            }
-            out += "]}";
-            return out.c_str();
-        }
-
-        // The view's speed scale: jumps a second at a slider position, and back.
-        double kl_pace_at(int position) {
-            return PaceAt(position);
-        }
-        int kl_position_for(double pace) {
-            return PositionFor(pace);
-        }
-
-    } // extern "C"
-
-    // ---- The presentation view ----------------------------------------------
-    //
-    // The view's own run (ViewModel, ViewRecord) beside the window's: a start
-    // split L_0, its counts, the flea that jumped, and the trace of the share
-    // with its exact mean and band, every figure from the core.
-
-    namespace {
-
-    std::string ViewText;
-    std::optional<ShareTheoryCurve> ViewTheory;
-
-    // The pixel columns of the view's trace over its current bound.
-    std::vector<ColumnSpan> ViewSpans(int columns) {
-        const std::uint64_t jumps = ViewRecord.Jumps();
-        return ColumnSpans(jumps, columns, PlotBound(jumps));
-    }
-
-    } // namespace
-
-    extern "C" {
-
-    // A run of `fleas` (2..1000) in the view, fleas 1..`left` (0..fleas) on the
-    // left dog, from `seed` (0..2^32 - 1) or, when it is negative, from the
-    // clock. Returns the seed taken. Out of range: 0 fleas, nothing started.
-    double kl_view_start(std::int32_t fleas, std::int32_t left, double seed) {
-        if (fleas < FewestFleas || fleas > MaxFleas || left < 0 || left > fleas) {
-            return -1;
-        }
-        std::optional<std::uint32_t> given;
-        if (seed >= 0) {
-            given = static_cast<std::uint32_t>(seed);
-        }
-        ViewModel.StartRunFrom(fleas, left, given);
-        ViewRecord.Begin(fleas, ViewModel.Generator.seed, left);
-        return ViewModel.Generator.seed;
-    }
-
-    // `count` jumps of the view's run (0 for none): then {left, jumps, flea},
-    // the count on the left, the jumps since the start and the flea (1..N)
-    // that jumped last, 0 before the first.
-    const char* kl_view_jumps(std::int32_t count) {
-        static std::int32_t flea = 0;
-        if (ViewModel.Anzahl == 0) {
-            return "{}";
-        }
-        if (ViewRecord.Jumps() == 0) {
-            flea = 0;
-        }
-        for (std::int32_t i = 0; i < count; ++i) {
-            if (i + 1 == count) {
-                // The flea the next draw picks, from a copy of the generator.
-                RandomGenerator next = ViewModel.Generator;
-                flea = static_cast<std::int32_t>(
-                           next.Index(static_cast<std::uint32_t>(ViewModel.Anzahl))) +
-                       1;
-            }
-            ViewRecord.Add(ViewModel.Jump().left);
-        }
-        std::string& out = ViewText;
-        out = "{";
-        WholeField(out, "left", static_cast<std::uint64_t>(ViewRecord.Current()));
-        WholeField(out, "jumps", ViewRecord.Jumps());
-        WholeField(out, "flea", static_cast<std::uint64_t>(flea));
+            });
+    const auto time = static_cast<std::uint64_t>(std::clamp(at, 0.0, 1e6));
+    WholeField(out, "at", time);
+    Field(out, "exactAt", DistanceCurve->At(time));
+    // The runs' distance at the last sample time up to `at`, within 0..T.
+    Key(out, "observedAt");
+    const std::vector<ObservedDistance> observed =
+        ObservedDistances(n, Sums->start, Sums->runs, Result.sampleTimes, Result.sampleCounts);
+    const auto upTo =
+        std::upper_bound(observed.begin(), observed.end(), time,
+                         [](std::uint64_t when, const ObservedDistance& o) { return when < o.t; });
+    if (time <= t && upTo != observed.begin()) {
+        const ObservedDistance& o = *(upTo - 1);
+        out += '{';
+        WholeField(out, "t", o.t);
+        Field(out, "observed", o.observed);
+        Field(out, "floor", o.floor);
         out += '}';
-        return out.c_str();
+    } else {
+        out += "null";
     }
+    out += '}';
+    return out.c_str();
+}
 
-    // Whether flea `flea` (1..N) of the view's run sits on the left dog.
-    int kl_view_on_left(std::int32_t flea) {
-        return flea >= 1 && flea <= ViewModel.Anzahl &&
-                       ViewModel.Floh[static_cast<std::size_t>(flea - 1)]
-                   ? 1
-                   : 0;
+// The latest ensemble as CSV, the columns of `kormelauf --simulate --runs M`.
+const char* kl_ensemble_csv() {
+    static std::string csv;
+    csv.clear();
+    if (Sums) {
+        EnsembleSettings settings;
+        settings.fleas = Sums->fleas;
+        settings.jumps = Sums->jumps;
+        settings.runs = static_cast<std::uint32_t>(Sums->runs);
+        settings.seed = Sums->seed;
+        WriteEnsembleCsv(
+            [](std::string_view chunk) {
+                csv += chunk;
+                return true;
+            },
+            Result, settings);
     }
+    return csv.c_str();
+}
 
-    // The view's trace over `columns` pixel columns: {bound, jumps, spans,
-    // columns, run}, the plot's right end (PlotBound), the jumps made, the
-    // spans of equal length the plot is cut into (one a pixel column, or one a
-    // jump when there are fewer), those the run reaches into and, from span
-    // `first` on, each one's smallest and largest share in percent, flat:
-    // [low, high, low, high, ...].
-    const char* kl_view_trace(int columns, int first) {
-        std::string& out = ViewText;
-        const std::vector<ColumnSpan> spans = ViewSpans(columns);
-        const auto from =
-            static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(spans.size())));
-        out = "{";
-        WholeField(out, "bound", PlotBound(ViewRecord.Jumps()));
-        WholeField(out, "jumps", ViewRecord.Jumps());
-        WholeField(out, "spans",
-                   std::min<std::uint64_t>(PlotBound(ViewRecord.Jumps()) + 1,
-                                           static_cast<std::uint64_t>(std::max(columns, 1))));
-        WholeField(out, "columns", spans.size());
-        Key(out, "run");
-        out += '[';
-        if (ViewRecord.Started()) {
-            const std::vector<Envelope> run = ShareEnvelope(
-                ViewRecord, std::vector<ColumnSpan>(
-                                spans.begin() + static_cast<std::ptrdiff_t>(from), spans.end()));
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                out += i > 0 ? "," : "";
-                Number(out, run[i].low);
-                out += ',';
-                Number(out, run[i].high);
+// The jumps the record holds.
+double kl_record_jumps() {
+    return static_cast<double>(Analysed->Jumps());
+}
+
+// The record's run as CSV in pieces of about a megabyte, each handed to the
+// page as it is written (kl_csv_piece), so that neither side ever holds the
+// whole file: an hour at top speed is some 200 MB. With `every` > 1 only
+// the header, every `every`-th jump and the last jump, for spreadsheets
+// (at most 1 048 576 rows). 1 when every piece was taken, else 0.
+int kl_record_csv_pieces(std::uint32_t every) {
+    constexpr std::size_t PieceSize = 1 << 20;
+    const std::uint64_t last = Analysed->Jumps();
+    std::string piece;
+    piece.reserve(PieceSize + 4096);
+    std::uint64_t row = 0; // 0: the header, then jump row - 1
+    bool taken = true;
+    const auto handOver = [&] {
+        taken = taken && (piece.empty() || kl_csv_piece(piece.data(), piece.size()) != 0);
+        piece.clear();
+        return taken;
+    };
+    std::size_t lineStart = 0; // in piece: where the unfinished row begins
+    const auto output = [&](std::string_view chunk) {
+        for (const char c : chunk) {
+            piece += c;
+            if (c != '\n') {
+                continue;
+            }
+            const std::uint64_t jump = row - 1;
+            const bool kept = row == 0 || every <= 1 || jump % every == 0 || jump == last;
+            ++row;
+            if (!kept) {
+                piece.resize(lineStart);
+            }
+            if (piece.size() >= PieceSize && !handOver()) {
+                return false;
+            }
+            lineStart = piece.size();
+        }
+        return true;
+    };
+    WriteRunCsv(output, Analysed->Fleas(), last, Analysed->Seed(), 1, Analysed->Start());
+    return taken && handOver() ? 1 : 0;
+}
+
+// What the page shows as the desktop does, from one place: the analysis
+// plots' colours (common/Colours.h) as CSS wants them, and the ranges of
+// the flea count and of an ensemble's settings (analysis/Limits.h).
+// An axis's round scale (analysis/PlotAxis), as every face draws it:
+// {low, high, step, places, labels}.
+const char* kl_axis(double low, double high, int ticks, int whole) {
+    static std::string out;
+    const AxisScale axis = RoundAxis(low, high, ticks, false, whole != 0);
+    out = "{";
+    Field(out, "low", axis.low);
+    Field(out, "high", axis.high);
+    Field(out, "step", axis.step);
+    WholeField(out, "places", static_cast<std::uint64_t>(axis.places));
+    Key(out, "labels");
+    out += '[';
+    for (std::size_t i = 0; i < axis.labels.size(); ++i) {
+        out += i > 0 ? "," : "";
+        Number(out, axis.labels[i]);
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+const char* kl_style() {
+    static std::string out;
+    out = "{";
+    const auto colour = [](const char* name, Colour c) {
+        static const char Hex[] = "0123456789abcdef";
+        Key(out, name);
+        out += "\"#";
+        for (int shift = 20; shift >= 0; shift -= 4) {
+            out += Hex[(c >> shift) & 0xFu];
+        }
+        out += '"';
+    };
+    Key(out, "colours");
+    out += '{';
+    colour("run", PlotRun);
+    colour("right", PlotRight);
+    colour("theory", PlotTheory);
+    colour("band", PlotBand);
+    out += '}';
+    // The presentation view's (common/Colours.h).
+    Key(out, "present");
+    out += '{';
+    colour("background", PresentationColour::Background);
+    colour("text", PresentationColour::Text);
+    colour("left", PresentationColour::Left);
+    colour("right", PresentationColour::Right);
+    colour("mean", PresentationColour::Mean);
+    colour("band", PresentationColour::Band);
+    colour("axis", PresentationColour::Axis);
+    colour("jumped", PresentationColour::Jumped);
+    colour("leftTint", PresentationColour::LeftTint);
+    colour("rightTint", PresentationColour::RightTint);
+    colour("onDot", PresentationColour::OnDot);
+    out += '}';
+    Key(out, "limits");
+    out += '{';
+    WholeField(out, "fewestFleas", FewestFleas);
+    WholeField(out, "mostFleas", MaxFleas);
+    WholeField(out, "fewestRuns", FewestEnsembleRuns);
+    WholeField(out, "mostRuns", MostEnsembleRuns);
+    WholeField(out, "fewestJumps", FewestEnsembleJumps);
+    WholeField(out, "mostJumps", MostEnsembleJumps);
+    WholeField(out, "mostSeed", MostSeed);
+    WholeField(out, "slowestTempo", SlowestTempo);
+    WholeField(out, "fastestTempo", FastestTempo);
+    Field(out, "slowestPace", SlowestPace);
+    Field(out, "fastestPace", FastestPace);
+    Field(out, "defaultPace", DefaultPace);
+    Field(out, "animatedPace", AnimatedPace);
+    WholeField(out, "paceSteps", PaceSteps);
+    WholeField(out, "paceKeyStep", PaceKeyStep);
+    out += "}}";
+    return out.c_str();
+}
+
+// A number as every face of the program writes it (common/NumberText.h):
+// `decimals` places, German unless `english`.
+const char* kl_number(double value, int decimals, const char* language) {
+    static std::string text;
+    text = FixedText(value, decimals, LanguageOf(language).value_or(Language::German));
+    return text.c_str();
+}
+
+// The decimal mark of a language ("de", "en"): the readouts' separator.
+const char* kl_decimal_mark(const char* language) {
+    static char mark[2] = {};
+    mark[0] = EntryOf(LanguageOf(language).value_or(Language::German)).decimal;
+    return mark;
+}
+
+// A set-up (analysis/LessonSetup.h) from a link's query, "fleas=20&seed=7", as
+// {query, command, settings: {name: text}, rejected: [name]}: the query and
+// the desktop's command line the core writes for what it took, and the
+// names it did not take (unknown, or a value out of range).
+const char* kl_setup(const char* query) {
+    static std::string out;
+    LessonSetup setup;
+    std::vector<std::string> rejected;
+    std::string_view rest(query);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t equals = pair.find('=');
+        const std::string_view name = pair.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+        if (!name.empty() && !ReadSetting(setup, name, value)) {
+            rejected.emplace_back(name);
+        }
+    }
+    const auto text = [](const std::string& value) {
+        // Only the core's own words and digits: nothing to escape.
+        return "\"" + value + "\"";
+    };
+    out = "{";
+    Key(out, "query");
+    out += text(SetupQuery(setup));
+    Key(out, "command");
+    out += text(SetupCommand(setup));
+    Key(out, "rejected");
+    out += '[';
+    for (std::size_t i = 0; i < rejected.size(); ++i) {
+        const bool plain = std::all_of(rejected[i].begin(), rejected[i].end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
+        out += i > 0 ? "," : "";
+        out += text(plain ? rejected[i] : std::string("?"));
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The view's speed scale: jumps a second at a slider position, and back.
+double kl_pace_at(int position) {
+    return PaceAt(position);
+}
+int kl_position_for(double pace) {
+    return PositionFor(pace);
+}
+
+} // extern "C"
+
+// ---- The presentation view ----------------------------------------------
+//
+// The view's own run (ViewModel, ViewRecord) beside the window's: a start
+// split L_0, its counts, the flea that jumped, and the trace of the share
+// with its exact mean and band, every figure from the core.
+
+namespace {
+
+std::string ViewText;
+std::optional<ShareTheoryCurve> ViewTheory;
+
+// The pixel columns of the view's trace over its current bound.
+std::vector<ColumnSpan> ViewSpans(int columns) {
+    const std::uint64_t jumps = ViewRecord.Jumps();
+    return ColumnSpans(jumps, columns, PlotBound(jumps));
+}
+
+} // namespace
+
+extern "C" {
+
+// A run of `fleas` (2..1000) in the view, fleas 1..`left` (0..fleas) on the
+// left dog, from `seed` (0..2^32 - 1) or, when it is negative, from the
+// clock. Returns the seed taken. Out of range: 0 fleas, nothing started.
+double kl_view_start(std::int32_t fleas, std::int32_t left, double seed) {
+    if (fleas < FewestFleas || fleas > MaxFleas || left < 0 || left > fleas) {
+        return -1;
+    }
+    std::optional<std::uint32_t> given;
+    if (seed >= 0) {
+        given = static_cast<std::uint32_t>(seed);
+    }
+    ViewModel.StartRunFrom(fleas, left, given);
+    ViewRecord.Begin(fleas, ViewModel.Generator.seed, left);
+    return ViewModel.Generator.seed;
+}
+
+// `count` jumps of the view's run (0 for none): then {left, jumps, flea},
+// the count on the left, the jumps since the start and the flea (1..N)
+// that jumped last, 0 before the first.
+const char* kl_view_jumps(std::int32_t count) {
+    static std::int32_t flea = 0;
+    if (ViewModel.Anzahl == 0) {
+        return "{}";
+    }
+    if (ViewRecord.Jumps() == 0) {
+        flea = 0;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (i + 1 == count) {
+            // The flea the next draw picks, from a copy of the generator.
+            RandomGenerator next = ViewModel.Generator;
+            flea = static_cast<std::int32_t>(
+                       next.Index(static_cast<std::uint32_t>(ViewModel.Anzahl))) +
+                   1;
+        }
+        ViewRecord.Add(ViewModel.Jump().left);
+    }
+    std::string& out = ViewText;
+    out = "{";
+    WholeField(out, "left", static_cast<std::uint64_t>(ViewRecord.Current()));
+    WholeField(out, "jumps", ViewRecord.Jumps());
+    WholeField(out, "flea", static_cast<std::uint64_t>(flea));
+    out += '}';
+    return out.c_str();
+}
+
+// Whether flea `flea` (1..N) of the view's run sits on the left dog.
+int kl_view_on_left(std::int32_t flea) {
+    return flea >= 1 && flea <= ViewModel.Anzahl &&
+                   ViewModel.Floh[static_cast<std::size_t>(flea - 1)]
+               ? 1
+               : 0;
+}
+
+// The view's trace over `columns` pixel columns: {bound, jumps, spans,
+// columns, run}, the plot's right end (PlotBound), the jumps made, the
+// spans of equal length the plot is cut into (one a pixel column, or one a
+// jump when there are fewer), those the run reaches into and, from span
+// `first` on, each one's smallest and largest share in percent, flat:
+// [low, high, low, high, ...].
+const char* kl_view_trace(int columns, int first) {
+    std::string& out = ViewText;
+    const std::vector<ColumnSpan> spans = ViewSpans(columns);
+    const auto from =
+        static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(spans.size())));
+    out = "{";
+    WholeField(out, "bound", PlotBound(ViewRecord.Jumps()));
+    WholeField(out, "jumps", ViewRecord.Jumps());
+    WholeField(out, "spans",
+               std::min<std::uint64_t>(PlotBound(ViewRecord.Jumps()) + 1,
+                                       static_cast<std::uint64_t>(std::max(columns, 1))));
+    WholeField(out, "columns", spans.size());
+    Key(out, "run");
+    out += '[';
+    if (ViewRecord.Started()) {
+        const std::vector<Envelope> run = ShareEnvelope(
+            ViewRecord, std::vector<ColumnSpan>(spans.begin() + static_cast<std::ptrdiff_t>(from),
+                                                spans.end()));
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            out += i > 0 ? "," : "";
+            Number(out, run[i].low);
+            out += ',';
+            Number(out, run[i].high);
+        }
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The exact mean and its band of two standard deviations of the view's
+// run from its L_0, in percent, over `columns` pixel columns of the plot to
+// its current bound: {bound, theory: [meanLow, meanHigh, bandLow, bandHigh,
+// ...]}, flat, one group of four a column.
+const char* kl_view_theory(int columns) {
+    std::string& out = ViewText;
+    const std::uint64_t bound = PlotBound(ViewRecord.Jumps());
+    out = "{";
+    WholeField(out, "bound", bound);
+    Key(out, "theory");
+    out += '[';
+    if (ViewRecord.Started()) {
+        const int n = ViewRecord.Fleas();
+        const int start = ViewRecord.Start();
+        if (!ViewTheory || ViewTheory->Fleas() != n || ViewTheory->Start() != start) {
+            ViewTheory.emplace(n, start);
+        }
+        const std::vector<ShareTheoryColumn> theory =
+            ViewTheory->Columns(ColumnSpans(bound, columns, bound));
+        for (std::size_t i = 0; i < theory.size(); ++i) {
+            const ShareTheoryColumn& c = theory[i];
+            for (const double value : {c.meanLow, c.meanHigh, c.bandLow, c.bandHigh}) {
+                out += out.back() == '[' ? "" : ",";
+                Number(out, value);
             }
         }
-        out += "]}";
-        return out.c_str();
     }
+    out += "]}";
+    return out.c_str();
+}
 
-    // The exact mean and its band of two standard deviations of the view's
-    // run from its L_0, in percent, over `columns` pixel columns of the plot to
-    // its current bound: {bound, theory: [meanLow, meanHigh, bandLow, bandHigh,
-    // ...]}, flat, one group of four a column.
-    const char* kl_view_theory(int columns) {
-        std::string& out = ViewText;
-        const std::uint64_t bound = PlotBound(ViewRecord.Jumps());
-        out = "{";
-        WholeField(out, "bound", bound);
-        Key(out, "theory");
-        out += '[';
-        if (ViewRecord.Started()) {
-            const int n = ViewRecord.Fleas();
-            const int start = ViewRecord.Start();
-            if (!ViewTheory || ViewTheory->Fleas() != n || ViewTheory->Start() != start) {
-                ViewTheory.emplace(n, start);
-            }
-            const std::vector<ShareTheoryColumn> theory =
-                ViewTheory->Columns(ColumnSpans(bound, columns, bound));
-            for (std::size_t i = 0; i < theory.size(); ++i) {
-                const ShareTheoryColumn& c = theory[i];
-                for (const double value : {c.meanLow, c.meanHigh, c.bandLow, c.bandHigh}) {
-                    out += out.back() == '[' ? "" : ",";
-                    Number(out, value);
-                }
-            }
-        }
-        out += "]}";
-        return out.c_str();
-    }
+// Which run the analysis reads: the window's (0) or the view's (1).
+void kl_analyse(int view) {
+    Analysed = view != 0 ? &ViewRecord : &Record;
+}
 
-    // Which run the analysis reads: the window's (0) or the view's (1).
-    void kl_analyse(int view) {
-        Analysed = view != 0 ? &ViewRecord : &Record;
-    }
-
-    } // extern "C"
+} // extern "C"

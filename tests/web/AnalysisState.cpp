@@ -282,116 +282,114 @@ void EnsembleFigures(const EnsembleSettings& settings, int columns) {
     w.Close('}');
 }
 
+// The Ensemble tab's d(t) of the ensemble the desktop computes: what the
+// tab draws and reads at `at`.
+void DistanceFigures(const EnsembleSettings& settings, int columns, std::uint64_t at) {
+    const EnsembleResult result = RunEnsemble(settings);
+    const int n = settings.fleas;
+    const std::uint64_t t = settings.jumps;
+    ParityDistanceCurve curve(n, settings.start);
+    Writer w;
+    w.Open(nullptr, '{');
+    w.Whole("fleas", n);
+    w.Whole("jumps", Signed(t));
+    w.Whole("runs", settings.runs);
+    w.Whole("seed", settings.seed);
+    w.Number("cutOff", CutOffTime(n, settings.start));
+    w.Open("exact", '[');
+    for (const Envelope& c : curve.Columns(ColumnSpans(t, columns, t))) {
+        w.Open(nullptr, '{');
+        w.Whole("from", Signed(c.from));
+        w.Number("low", c.low);
+        w.Number("high", c.high);
+        w.Close('}');
+    }
+    w.Close(']');
+    const std::vector<ObservedDistance> observed = ObservedDistances(
+        n, settings.start, settings.runs, result.sampleTimes, result.sampleCounts);
+    w.Open("floor", '[');
+    for (const ObservedDistance& o : observed) {
+        w.Open(nullptr, '{');
+        w.Whole("t", Signed(o.t));
+        w.Number("floor", o.floor);
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Open("observed", '[');
+    for (const ObservedDistance& o : observed) {
+        w.Open(nullptr, '{');
+        w.Whole("t", Signed(o.t));
+        w.Number("observed", o.observed);
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Whole("at", Signed(at));
+    w.Number("exactAt", curve.At(at));
+    // As the tab reads it: the last sample time at or before `at`.
+    const ObservedDistance* last = nullptr;
+    for (const ObservedDistance& o : observed) {
+        if (o.t <= at) {
+            last = &o;
+        }
+    }
+    if (at <= t && last != nullptr) {
+        w.Open("observedAt", '{');
+        w.Whole("t", Signed(last->t));
+        w.Number("observed", last->observed);
+        w.Number("floor", last->floor);
+        w.Close('}');
+    } else {
+        w.Null("observedAt");
+    }
+    w.Close('}');
+}
+
+// The runs beside the run of `fleas` from `seed`, `jumps` jumps long.
+void OtherRuns(int fleas, std::uint32_t seed, std::uint64_t jumps, int columns, int runs,
+               bool severalFleas) {
+    std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns, jumps);
+    spans.push_back({jumps, jumps + 1});
+    std::vector<RunSpec> specs = CompanionSeeds(fleas, 0, seed, runs);
+    if (severalFleas) {
+        for (const RunSpec& spec : ComparedFleas(seed)) {
+            specs.push_back(spec);
+        }
+    }
+    Writer w;
+    w.Open(nullptr, '{');
+    w.Open("others", '[');
+    for (const RunSpec& spec : specs) {
+        FlohModell model;
+        model.StartRunFrom(spec.fleas, spec.start, spec.seed);
+        RunRecord record;
+        record.Begin(spec.fleas, spec.seed, spec.start);
+        for (std::uint64_t i = 0; i < jumps; ++i) {
+            record.Add(model.Jump().left);
+        }
+        w.Open(nullptr, '{');
+        w.Whole("fleas", spec.fleas);
+        w.Whole("start", spec.start);
+        w.Whole("seed", spec.seed);
+        Envelopes(w, "run", ShareEnvelope(record, spans));
+        w.Close('}');
+    }
+    w.Close(']');
+    w.Close('}');
+}
+
 RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps, int start = 0) {
     Modell.StartRunFrom(fleas, start, seed);
-    // The Ensemble tab's d(t) of the ensemble the desktop computes: what the
-    // tab draws and reads at `at`.
-    void DistanceFigures(const EnsembleSettings& settings, int columns, std::uint64_t at) {
-        const EnsembleResult result = RunEnsemble(settings);
-        const int n = settings.fleas;
-        const std::uint64_t t = settings.jumps;
-        ParityDistanceCurve curve(n, settings.start);
-        Writer w;
-        w.Open(nullptr, '{');
-        w.Whole("fleas", n);
-        w.Whole("jumps", Signed(t));
-        w.Whole("runs", settings.runs);
-        w.Whole("seed", settings.seed);
-        w.Number("cutOff", CutOffTime(n, settings.start));
-        w.Open("exact", '[');
-        for (const Envelope& c : curve.Columns(ColumnSpans(t, columns, t))) {
-            w.Open(nullptr, '{');
-            w.Whole("from", Signed(c.from));
-            w.Number("low", c.low);
-            w.Number("high", c.high);
-            w.Close('}');
-        }
-        w.Close(']');
-        const std::vector<ObservedDistance> observed = ObservedDistances(
-            n, settings.start, settings.runs, result.sampleTimes, result.sampleCounts);
-        w.Open("floor", '[');
-        for (const ObservedDistance& o : observed) {
-            w.Open(nullptr, '{');
-            w.Whole("t", Signed(o.t));
-            w.Number("floor", o.floor);
-            w.Close('}');
-        }
-        w.Close(']');
-        w.Open("observed", '[');
-        for (const ObservedDistance& o : observed) {
-            w.Open(nullptr, '{');
-            w.Whole("t", Signed(o.t));
-            w.Number("observed", o.observed);
-            w.Close('}');
-        }
-        w.Close(']');
-        w.Whole("at", Signed(at));
-        w.Number("exactAt", curve.At(at));
-        // As the tab reads it: the last sample time at or before `at`.
-        const ObservedDistance* last = nullptr;
-        for (const ObservedDistance& o : observed) {
-            if (o.t <= at) {
-                last = &o;
-            }
-        }
-        if (at <= t && last != nullptr) {
-            w.Open("observedAt", '{');
-            w.Whole("t", Signed(last->t));
-            w.Number("observed", last->observed);
-            w.Number("floor", last->floor);
-            w.Close('}');
-        } else {
-            w.Null("observedAt");
-        }
-        w.Close('}');
+    RunRecord record;
+    record.Begin(fleas, seed, start);
+    for (std::uint64_t i = 0; i < jumps; ++i) {
+        record.Add(Modell.Jump().left);
     }
+    return record;
+}
 
-    // The runs beside the run of `fleas` from `seed`, `jumps` jumps long.
-    void OtherRuns(int fleas, std::uint32_t seed, std::uint64_t jumps, int columns, int runs,
-                   bool severalFleas) {
-        std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns, jumps);
-        spans.push_back({jumps, jumps + 1});
-        std::vector<RunSpec> specs = CompanionSeeds(fleas, 0, seed, runs);
-        if (severalFleas) {
-            for (const RunSpec& spec : ComparedFleas(seed)) {
-                specs.push_back(spec);
-            }
-        }
-        Writer w;
-        w.Open(nullptr, '{');
-        w.Open("others", '[');
-        for (const RunSpec& spec : specs) {
-            FlohModell model;
-            model.StartRunFrom(spec.fleas, spec.start, spec.seed);
-            RunRecord record;
-            record.Begin(spec.fleas, spec.seed, spec.start);
-            for (std::uint64_t i = 0; i < jumps; ++i) {
-                record.Add(model.Jump().left);
-            }
-            w.Open(nullptr, '{');
-            w.Whole("fleas", spec.fleas);
-            w.Whole("start", spec.start);
-            w.Whole("seed", spec.seed);
-            Envelopes(w, "run", ShareEnvelope(record, spans));
-            w.Close('}');
-        }
-        w.Close(']');
-        w.Close('}');
-    }
-
-    RunRecord Replay(std::int32_t fleas, std::uint32_t seed, std::uint64_t jumps) {
-        Modell.StartRun(fleas, seed);
-        RunRecord record;
-        record.Begin(fleas, seed, start);
-        for (std::uint64_t i = 0; i < jumps; ++i) {
-            record.Add(Modell.Jump().left);
-        }
-        return record;
-    }
-
-    std::uint64_t Arg(const char* text) {
-        return std::strtoull(text, nullptr, 10);
-    }
+std::uint64_t Arg(const char* text) {
+    return std::strtoull(text, nullptr, 10);
+}
 
 } // namespace
 

@@ -87,6 +87,9 @@ test("the presentation view's run, analysed, has the desktop's figures from its 
         assert.ok(Math.min(Math.abs(first.meanLow - share), Math.abs(first.meanHigh - share)) < 1e-9, where);
         core._kl_analyse(0);
         assertSame(figures('kl_history', Columns), windowFigures, `${where}: the window's run`);
+    }
+});
+
 test("Verlauf's other runs are the desktop's, each replayed from its seed", () => {
     for (const [fleas, seed, jumps, runs, several] of [
         [20, 7, 2000, 4, 0],
