@@ -2041,16 +2041,16 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>View “%1” in the link is neither “present” nor “window”; used: the window.</translation>
     </message>
     <message>
-        <source>F2 Analyse · Esc zurück zum Fenster</source>
-        <translation>F2 analysis · Esc back to the window</translation>
-    </message>
-    <message>
         <source>d(t) als PNG</source>
         <translation>d(t) as PNG</translation>
     </message>
     <message>
         <source>d(t) als SVG</source>
         <translation>d(t) as SVG</translation>
+    </message>
+    <message>
+        <source>Esc zurück zum Fenster</source>
+        <translation>Esc back to the window</translation>
     </message>
 </context>
 <context>
