@@ -481,6 +481,7 @@ void PresentationWindow::retranslate() {
     newRun_->setAccessibleName(newRun_->text());
     pause_->setAccessibleName(pause_->text());
     step_->setAccessibleName(step_->text());
+    backwards_->setAccessibleName(backwards_->text());
     share_->setAccessibleName(tr("Aufbau teilen"));
     speed_->setAccessibleName(tr("Tempo"));
     fleas_->setAccessibleName(tr("Anzahl der Flöhe"));

@@ -2,7 +2,7 @@
 // The "Klasse" tab as a teacher meets it: values pasted and typed, what it
 // refuses (and that nothing is lost then), the plot beside the exact law,
 // CSV, and the table kept across a new window and a new session, in a data
-// folder of the tests' own (QStandardPaths' test mode).
+// folder of the process's own (tests/QtTestMain.cpp).
 #include "tests/analysiswindow/AnalysisFixture.h"
 
 #include "analysiswindow/ClassTab.h"
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,17 +36,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Every test begins with an empty data folder of its own.
+// Every test begins with an empty data folder (the test process's own,
+// tests/QtTestMain.cpp).
 class ClassTabTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        Empty();
-    }
-    void TearDown() override {
-        Empty();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void SetUp() override { Empty(); }
+    void TearDown() override { Empty(); }
     static void Empty() {
         const QString folder = QFileInfo(ClassTab::StoredPath()).absolutePath();
         QFile::remove(folder); // where a test put a file in its place
@@ -221,7 +215,6 @@ TEST_F(ClassTabTest, AFailedSaveSaysSoAndKeepsTheTable) {
 using ClassTabWindowTest = AnalysisFixture;
 
 TEST_F(ClassTabWindowTest, TheWindowHasTheTabAndANewWindowTheTable) {
-    QStandardPaths::setTestModeEnabled(true);
     QFile::remove(ClassTab::StoredPath());
     AnalysisWindow* window = Open();
     ASSERT_NE(window, nullptr);
@@ -236,7 +229,6 @@ TEST_F(ClassTabWindowTest, TheWindowHasTheTabAndANewWindowTheTable) {
     EXPECT_NE(again, window);
     EXPECT_EQ(again->classTab()->table().rows, (std::vector<ClassRow>{{"A", 5}, {"B", 9}}));
     QFile::remove(ClassTab::StoredPath());
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace

@@ -367,8 +367,8 @@ TEST_F(PresentationFixture, FitsALandscapeProjectorAndAnUprightPhone) {
 // Every control has a name for a screen reader and a tooltip naming its
 // key; Tab goes through them in the order they stand.
 TEST_F(PresentationFixture, ControlsAreNamedAndInTabOrder) {
-    const char* order[] = {"NeuerLauf",  "Pause",     "Schritt", "Tempo", "Flohzahl",
-                           "Startlinks", "Startwert", "Nummern", "Teilen"};
+    const char* order[] = {"NeuerLauf",  "Pause",     "Schritt", "Tempo",       "Flohzahl",
+                           "Startlinks", "Startwert", "Nummern", "Rueckwaerts", "Teilen"};
     for (const char* name : order) {
         QWidget* w = Child(name);
         EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
