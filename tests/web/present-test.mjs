@@ -91,7 +91,7 @@ test('on every screen the view fills it: large counts, wide trace, big named con
         const [rootWidth, rootClient, viewWidth, viewClient] = m.scroll;
         assert.ok(rootWidth <= rootClient && viewWidth <= viewClient, `${where}: scrolls sideways ${m.scroll}`);
         assert.ok(m.smallest >= 16, `${where}: text of ${m.smallest} px`);
-        assert.equal(m.controls.length, 11, where);
+        assert.equal(m.controls.length, 12, where); // with "Teilen…"
         for (const c of m.controls) {
             assert.ok(c.width >= 44 && c.height >= 44, `${where} ${c.id}: ${c.width} x ${c.height}`);
             assert.notEqual(c.name, '', `${where} ${c.id} has no name`);

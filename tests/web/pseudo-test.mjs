@@ -17,7 +17,8 @@ const browser = await launch();
 after(() => browser.close());
 
 // The words of a text outside the brackets: "[Flóhžáhl lîñkš = ··] 12"
-// has none. Numbers, symbols, formula letters and names need no catalogue.
+// has none. Numbers, symbols, formula letters, names and the options of a
+// command line (with a word as value: --lang en) need no catalogue.
 function outsideTheBrackets(text) {
     let depth = 0;
     let outside = '';
@@ -32,7 +33,7 @@ function outsideTheBrackets(text) {
     }
     return outside
         .replace(
-            /kormelauf(\.de|\.html)?|Borvendel|PNG|SVG|CSV|--[a-z-]+|\b[NMTLSk]\b|ln C|\bVar\b|\bp_T\b|[χσπ]²?/gi,
+            /kormelauf(\.de|\.html)?|Borvendel|PNG|SVG|CSV|--[a-z-]+(?: [a-z]+\b)?|\b[NMTLSk]\b|ln C|\bVar\b|\bp_T\b|[χσπ]²?/gi,
             '',
         )
         .match(/\p{L}{2,}/gu);
