@@ -305,8 +305,11 @@ test('backwards: Step and the clock retrace the run to its start and pause; forw
     assert.equal(await page.textContent('#presentJump'), 'Sprung 18');
     assert.equal(await page.textContent('#presentLeft'), `Links: ${rows[18]}`);
     // The trace of the run played back, drawn step by step as drawn at once.
-    const { shown, whole } = await page.evaluate(() => window.kormelaufTest.present.trace());
-    assert.equal(shown.filter((v, i) => v !== whole[i]).length, 0, 'the backwards trace');
+    const traceDiffers = async () => {
+        const { shown, whole } = await page.evaluate(() => window.kormelaufTest.present.trace());
+        return shown.filter((v, i) => v !== whole[i]).length;
+    };
+    assert.equal(await traceDiffers(), 0, 'the backwards trace');
     await page.keyboard.press('B');
     assert.equal(await page.isChecked('#presentBackwards'), false);
     assert.deepEqual(await steps(12), rowsFrom(19, 30), 'forwards again');
@@ -328,6 +331,15 @@ test('backwards: Step and the clock retrace the run to its start and pause; forw
     // Forwards from the start: the run's own jumps once more.
     await page.click('#presentBackwards');
     assert.deepEqual(await steps(30), rowsFrom(1, 30), 'forwards from the start');
+    // Turns within the plot's first bound (10 jumps), where the trace's
+    // frame stays: drawn anew all the same.
+    await page.keyboard.press('n');
+    await steps(8);
+    for (const turn of ['backwards', 'forwards']) {
+        await page.keyboard.press('b');
+        await steps(3);
+        assert.equal(await traceDiffers(), 0, `the trace after turning ${turn}`);
+    }
     // A new run plays forwards.
     await page.keyboard.press('b');
     await page.keyboard.press('n');
