@@ -2052,6 +2052,10 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>Esc zurück zum Fenster</source>
         <translation>Esc back to the window</translation>
     </message>
+    <message>
+        <source>B rückwärts</source>
+        <translation>B backwards</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

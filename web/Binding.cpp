@@ -1049,11 +1049,31 @@ namespace {
 
 std::string ViewText;
 std::optional<ShareTheoryCurve> ViewTheory;
+std::int32_t ViewFlea = 0; // the flea (1..N) that jumped last, 0 for none
+// Played backwards, the trace shows the run as played back from where it
+// turned (as the desktop's view does): ViewReversed, from the count there.
+bool ViewBackwards = false;
+RunRecord ViewReversed;
+
+const RunRecord& ViewShown() {
+    return ViewBackwards ? ViewReversed : ViewRecord;
+}
 
 // The pixel columns of the view's trace over its current bound.
 std::vector<ColumnSpan> ViewSpans(int columns) {
-    const std::uint64_t jumps = ViewRecord.Jumps();
+    const std::uint64_t jumps = ViewShown().Jumps();
     return ColumnSpans(jumps, columns, PlotBound(jumps));
+}
+
+// {left, jumps, flea} of the view's run as it stands.
+const char* ViewState() {
+    std::string& out = ViewText;
+    out = "{";
+    WholeField(out, "left", static_cast<std::uint64_t>(ViewModel.LeftCount()));
+    WholeField(out, "jumps", std::uint64_t{ViewModel.Spruenge});
+    WholeField(out, "flea", static_cast<std::uint64_t>(ViewFlea));
+    out += '}';
+    return out.c_str();
 }
 
 } // namespace
@@ -1073,37 +1093,62 @@ double kl_view_start(std::int32_t fleas, std::int32_t left, double seed) {
     }
     ViewModel.StartRunFrom(fleas, left, given);
     ViewRecord.Begin(fleas, ViewModel.Generator.seed, left);
+    ViewBackwards = false;
+    ViewFlea = 0;
     return ViewModel.Generator.seed;
 }
 
 // `count` jumps of the view's run (0 for none): then {left, jumps, flea},
 // the count on the left, the jumps since the start and the flea (1..N)
-// that jumped last, 0 before the first.
+// that jumped last, 0 before the first. After kl_view_back the run goes on
+// from where it stands, with the jumps it made there before.
 const char* kl_view_jumps(std::int32_t count) {
-    static std::int32_t flea = 0;
     if (ViewModel.Anzahl == 0) {
         return "{}";
     }
-    if (ViewRecord.Jumps() == 0) {
-        flea = 0;
+    if (ViewBackwards) {
+        // The record up to here, replayed from the run's seed.
+        FlohModell replay{};
+        replay.StartRunFrom(ViewRecord.Fleas(), ViewRecord.Start(), ViewRecord.Seed());
+        ViewRecord.Begin(ViewRecord.Fleas(), ViewRecord.Seed(), ViewRecord.Start());
+        while (replay.Spruenge != ViewModel.Spruenge) {
+            ViewRecord.Add(replay.Jump().left);
+        }
+        ViewBackwards = false;
     }
     for (std::int32_t i = 0; i < count; ++i) {
         if (i + 1 == count) {
             // The flea the next draw picks, from a copy of the generator.
             RandomGenerator next = ViewModel.Generator;
-            flea = static_cast<std::int32_t>(
-                       next.Index(static_cast<std::uint32_t>(ViewModel.Anzahl))) +
-                   1;
+            ViewFlea = static_cast<std::int32_t>(
+                           next.Index(static_cast<std::uint32_t>(ViewModel.Anzahl))) +
+                       1;
         }
         ViewRecord.Add(ViewModel.Jump().left);
     }
-    std::string& out = ViewText;
-    out = "{";
-    WholeField(out, "left", static_cast<std::uint64_t>(ViewRecord.Current()));
-    WholeField(out, "jumps", ViewRecord.Jumps());
-    WholeField(out, "flea", static_cast<std::uint64_t>(flea));
-    out += '}';
-    return out.c_str();
+    return ViewState();
+}
+
+// The view's run played backwards by `count` jumps (0 for none), down to
+// its start at most: each undone jump's flea changes dog again. Returns
+// {left, jumps, flea} as kl_view_jumps does, flea the one undone last.
+const char* kl_view_back(std::int32_t count) {
+    if (ViewModel.Anzahl == 0) {
+        return "{}";
+    }
+    if (!ViewBackwards) {
+        ViewReversed.Begin(ViewModel.Anzahl, ViewRecord.Seed(), ViewModel.LeftCount());
+        ViewBackwards = true;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const int flea = JumpBack(ViewModel, ViewRecord.Seed());
+        if (flea < 0) {
+            break;
+        }
+        ViewFlea = flea + 1;
+        ViewReversed.Add(ViewModel.LeftCount());
+    }
+    return ViewState();
 }
 
 // Whether flea `flea` (1..N) of the view's run sits on the left dog.
@@ -1119,25 +1164,26 @@ int kl_view_on_left(std::int32_t flea) {
 // spans of equal length the plot is cut into (one a pixel column, or one a
 // jump when there are fewer), those the run reaches into and, from span
 // `first` on, each one's smallest and largest share in percent, flat:
-// [low, high, low, high, ...].
+// [low, high, low, high, ...]. Played backwards: of the run played back.
 const char* kl_view_trace(int columns, int first) {
     std::string& out = ViewText;
+    const RunRecord& shown = ViewShown();
     const std::vector<ColumnSpan> spans = ViewSpans(columns);
     const auto from =
         static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(spans.size())));
     out = "{";
-    WholeField(out, "bound", PlotBound(ViewRecord.Jumps()));
-    WholeField(out, "jumps", ViewRecord.Jumps());
+    WholeField(out, "bound", PlotBound(shown.Jumps()));
+    WholeField(out, "jumps", shown.Jumps());
     WholeField(out, "spans",
-               std::min<std::uint64_t>(PlotBound(ViewRecord.Jumps()) + 1,
+               std::min<std::uint64_t>(PlotBound(shown.Jumps()) + 1,
                                        static_cast<std::uint64_t>(std::max(columns, 1))));
     WholeField(out, "columns", spans.size());
     Key(out, "run");
     out += '[';
-    if (ViewRecord.Started()) {
+    if (shown.Started()) {
         const std::vector<Envelope> run = ShareEnvelope(
-            ViewRecord, std::vector<ColumnSpan>(spans.begin() + static_cast<std::ptrdiff_t>(from),
-                                                spans.end()));
+            shown, std::vector<ColumnSpan>(spans.begin() + static_cast<std::ptrdiff_t>(from),
+                                           spans.end()));
         for (std::size_t i = 0; i < run.size(); ++i) {
             out += i > 0 ? "," : "";
             Number(out, run[i].low);
@@ -1152,17 +1198,19 @@ const char* kl_view_trace(int columns, int first) {
 // The exact mean and its band of two standard deviations of the view's
 // run from its L_0, in percent, over `columns` pixel columns of the plot to
 // its current bound: {bound, theory: [meanLow, meanHigh, bandLow, bandHigh,
-// ...]}, flat, one group of four a column.
+// ...]}, flat, one group of four a column. Played backwards: from the
+// count where the run turned.
 const char* kl_view_theory(int columns) {
     std::string& out = ViewText;
-    const std::uint64_t bound = PlotBound(ViewRecord.Jumps());
+    const RunRecord& shown = ViewShown();
+    const std::uint64_t bound = PlotBound(shown.Jumps());
     out = "{";
     WholeField(out, "bound", bound);
     Key(out, "theory");
     out += '[';
-    if (ViewRecord.Started()) {
-        const int n = ViewRecord.Fleas();
-        const int start = ViewRecord.Start();
+    if (shown.Started()) {
+        const int n = shown.Fleas();
+        const int start = shown.Start();
         if (!ViewTheory || ViewTheory->Fleas() != n || ViewTheory->Start() != start) {
             ViewTheory.emplace(n, start);
         }

@@ -2,7 +2,7 @@
 // The presentation view, as the desktop's (presentation/): the run of a
 // lesson over the whole screen, large counts, every flea a dot on its dog,
 // the share over the jumps with its exact mean and band, New run, Pause,
-// Step and the speed. Its run is its own in the core (kl_view_*), not the
+// Step, the speed and playing backwards. Its run is its own in the core (kl_view_*), not the
 // window's; every figure comes from there, this part only draws.
 'use strict';
 
@@ -24,6 +24,7 @@ globalThis.kormelaufPresent = (page) => {
     const startBox = $('presentStart');
     const seedBox = $('presentSeed');
     const numbers = $('presentNumbers');
+    const backwards = $('presentBackwards');
     for (const [name, colour] of Object.entries(colours)) {
         document.documentElement.style.setProperty(
             `--present-${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`,
@@ -56,6 +57,7 @@ globalThis.kormelaufPresent = (page) => {
         startBox.value = String(start);
         const seed = seedOf(seedBox.value.trim());
         run = { fleas, start, seed: call('kl_view_start', fleas, start, seed ?? -1) };
+        backwards.checked = false; // a new run plays forwards
         state = json('kl_view_jumps', 0);
         owed = 0;
         last = performance.now();
@@ -67,7 +69,10 @@ globalThis.kormelaufPresent = (page) => {
     }
 
     function jump(count) {
-        state = json('kl_view_jumps', count);
+        state = json(backwards.checked ? 'kl_view_back' : 'kl_view_jumps', count);
+        if (backwards.checked && state.jumps === 0 && running) {
+            setRunning(false); // at the start: nothing more to undo
+        }
         const slow = !running || pace <= limits.animatedPace;
         // Seen to move at slow paces and on a single step: most of the time
         // until the next jump, at most 0.4 s.
@@ -105,6 +110,14 @@ globalThis.kormelaufPresent = (page) => {
         speed.value = String(Math.min(Math.max(position, 0), limits.paceSteps));
         pace = call('kl_pace_at', Number(speed.value));
         retranslate();
+    }
+    // Backwards the clock and Step undo jumps; forwards again the run goes
+    // on from where it stands. The trace shows the run as played now.
+    function setBackwards(on) {
+        backwards.checked = on;
+        state = json(on ? 'kl_view_back' : 'kl_view_jumps', 0);
+        traceCache.bound = -1;
+        draw();
     }
     const faster = () => setPosition(Number(speed.value) + limits.paceKeyStep);
     const slower = () => setPosition(Number(speed.value) - limits.paceKeyStep);
@@ -453,12 +466,17 @@ globalThis.kormelaufPresent = (page) => {
         seedBox.setAttribute('aria-label', tr('Startwert'));
         set('presentNumbersLabel', tr('Flöhe nummerieren'));
         numbers.title = tr('Zeigt die Nummer jedes Flohs (bis 100 Flöhe)');
+        set('presentBackwardsLabel', tr('Rückwärts abspielen'));
+        backwards.title = tr(
+            'Spielt den Lauf Sprung für Sprung zurück bis zum Start: Jeder Sprung macht sich selbst rückgängig (Taste B)',
+        );
         // The desktop's keys, then the page's own.
         const keys = tr(
             'Tasten: Leertaste Pause/Weiter · → ein Sprung · + / − Tempo · N neuer Lauf · F11 Vollbild · F2 Analyse',
         );
+        const backKey = qsTranslate('Page', 'B rückwärts');
         const pageKeys = qsTranslate('Page', 'Esc zurück zum Fenster');
-        $('presentKeys').textContent = `${keys} · ${pageKeys}`;
+        $('presentKeys').textContent = `${keys} · ${backKey} · ${pageKeys}`;
         $('presentLeft').setAttribute('aria-label', tr('Flöhe links'));
         $('presentRight').setAttribute('aria-label', tr('Flöhe rechts'));
         $('presentJump').setAttribute('aria-label', tr('Sprünge'));
@@ -546,6 +564,7 @@ globalThis.kormelaufPresent = (page) => {
         startBox.max = fleasBox.value;
     });
     numbers.addEventListener('change', draw);
+    backwards.addEventListener('change', () => setBackwards(backwards.checked));
     resized.observe(dogs);
     resized.observe(trace);
 
@@ -566,7 +585,7 @@ globalThis.kormelaufPresent = (page) => {
             }
             const typing = e.target.matches?.('input[type="text"], input[type="number"]');
             // A check box keeps Space, to be ticked.
-            const ticking = e.key === ' ' && e.target === numbers;
+            const ticking = e.key === ' ' && (e.target === numbers || e.target === backwards);
             const keys = {
                 Escape: () => {
                     toggle(false);
@@ -584,6 +603,8 @@ globalThis.kormelaufPresent = (page) => {
                     '−': slower,
                     n: newRun,
                     N: newRun,
+                    b: () => setBackwards(!backwards.checked),
+                    B: () => setBackwards(!backwards.checked),
                 });
                 if (e.target === speed) {
                     delete keys.ArrowRight;
@@ -699,7 +720,13 @@ globalThis.kormelaufPresent = (page) => {
                 draw();
                 return { shown, whole: pixels(), left: colours.left, width: trace.width };
             },
-            state: () => Object.assign({}, state, run, { running, pace, position: Number(speed.value) }),
+            state: () =>
+                Object.assign({}, state, run, {
+                    running,
+                    pace,
+                    position: Number(speed.value),
+                    backwards: backwards.checked,
+                }),
             measure(on) {
                 const taken = timings ?? [];
                 timings = on ? [] : null;

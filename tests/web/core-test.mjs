@@ -280,3 +280,59 @@ test("the view's run: the flea it names is the one that changed dog, the window'
     // The window's fleas where its run left them, from seed 0 with 20 fleas.
     assert.deepEqual(leftFleas(20), windowFleas);
 });
+
+test("kl_view_back undoes the view's jumps down to its start; forwards again redoes the same ones", () => {
+    const viewFleas = (fleas) => Array.from({ length: fleas }, (_, i) => number('kl_view_on_left', i + 1));
+    const view = (name, k) => JSON.parse(text(name, k));
+    // The trace's share per jump (one span a jump for so short a run).
+    const traced = () => {
+        const t = JSON.parse(text('kl_view_trace', 2000, 0));
+        return { jumps: t.jumps, shares: t.run.filter((_, i) => i % 2 === 0).slice(0, t.jumps + 1) };
+    };
+    for (const [fleas, start, seed] of [
+        [20, 0, 3],
+        [7, 7, 4294967295],
+        [1000, 400, 12],
+    ]) {
+        const where = `${fleas} fleas from ${start}, seed ${seed}`;
+        number('kl_view_start', fleas, start, seed);
+        const forward = [{ state: view('kl_view_jumps', 0), fleas: viewFleas(fleas) }];
+        for (let t = 1; t <= 30; ++t) {
+            forward.push({ state: view('kl_view_jumps', 1), fleas: viewFleas(fleas) });
+        }
+        const share = (t) => forward[t].state.left * (100 / fleas); // as the core reckons it
+        // Backwards one jump at a time: each state is the forward one before
+        // it, the flea named the one that jumped there.
+        for (let t = 29; t >= 0; --t) {
+            const back = view('kl_view_back', 1);
+            assert.deepEqual([back.left, back.jumps], [forward[t].state.left, t], `${where}, back to ${t}`);
+            assert.equal(back.flea, forward[t + 1].state.flea, `${where}, back to ${t}`);
+            assert.deepEqual(viewFleas(fleas), forward[t].fleas, `${where}, back to ${t}`);
+        }
+        // The trace shows the run played back: L_30, L_29, ..., L_0.
+        const reversed = traced();
+        assert.equal(reversed.jumps, 30, where);
+        assert.deepEqual(
+            reversed.shares,
+            forward.map((_, s) => share(30 - s)),
+            where,
+        );
+        // At the start nothing more is undone.
+        assert.deepEqual(view('kl_view_back', 5), { left: start, jumps: 0, flea: forward[1].state.flea }, where);
+        assert.deepEqual(viewFleas(fleas), forward[0].fleas, where);
+        // Forwards to 20, back by many at once to 8, then forwards again:
+        // the same jumps as the run without the turns, and its trace.
+        view('kl_view_jumps', 20);
+        const many = view('kl_view_back', 12);
+        assert.deepEqual([many.left, many.jumps, many.flea], [forward[8].state.left, 8, forward[9].state.flea], where);
+        for (let t = 9; t <= 30; ++t) {
+            assert.deepEqual(view('kl_view_jumps', 1), forward[t].state, `${where}, forwards to ${t}`);
+        }
+        assert.deepEqual(viewFleas(fleas), forward[30].fleas, where);
+        assert.deepEqual(traced(), { jumps: 30, shares: forward.map((_, t) => share(t)) }, where);
+    }
+    // A new run plays forwards, and nothing to undo before it starts.
+    number('kl_view_start', 10, 2, 1);
+    assert.deepEqual(JSON.parse(text('kl_view_back', 3)), { left: 2, jumps: 0, flea: 0 });
+    assert.equal(JSON.parse(text('kl_view_trace', 100, 0)).jumps, 0);
+});

@@ -2,7 +2,8 @@
 // The page's presentation view in Debian's chromium, as a lesson meets it:
 //   node present-test.mjs KORMELAUF.html KORMELAUF
 // its sizes on four screens (with touch on the upright ones), pause, step,
-// keys and taps, its run against kormelauf --simulate --start, F2 to the
+// keys and taps, its run against kormelauf --simulate --start (forwards
+// and backwards), F2 to the
 // analysis of its run with the theory from its start, the link's notes,
 // and axe.
 import { test, after } from 'node:test';
@@ -91,7 +92,7 @@ test('on every screen the view fills it: large counts, wide trace, big named con
         const [rootWidth, rootClient, viewWidth, viewClient] = m.scroll;
         assert.ok(rootWidth <= rootClient && viewWidth <= viewClient, `${where}: scrolls sideways ${m.scroll}`);
         assert.ok(m.smallest >= 16, `${where}: text of ${m.smallest} px`);
-        assert.equal(m.controls.length, 12, where); // with "Teilen…"
+        assert.equal(m.controls.length, 13, where); // with "Teilen…"
         for (const c of m.controls) {
             assert.ok(c.width >= 44 && c.height >= 44, `${where} ${c.id}: ${c.width} x ${c.height}`);
             assert.notEqual(c.name, '', `${where} ${c.id} has no name`);
@@ -105,6 +106,7 @@ test('axe-core finds no violation in the view, with dots and with counts', async
         const page = await open(`view=present&fleas=${fleas}&start=3`, { width: 1024, height: 768 });
         await page.addScriptTag({ content: readFileSync(axeSource, 'utf8') });
         await page.check('#presentNumbers');
+        await page.check('#presentBackwards');
         const { violations, passes } = await axeFindings(page);
         assert.deepEqual(violations, [], `${fleas} fleas`);
         assert.ok(passes > 10);
@@ -270,6 +272,80 @@ test("the view's run is kormelauf --simulate --start's, jump for jump; the windo
         assert.equal(await page.textContent('#sprungZahl'), windowBefore, where);
         await page.context().close();
     }
+});
+
+test('backwards: Step and the clock retrace the run to its start and pause; forwards it goes on the same', async () => {
+    const [fleas, start, seed] = [20, 5, 21];
+    const page = await open(`view=present&fleas=${fleas}&start=${start}&seed=${seed}`, { width: 1024, height: 768 });
+    await page.keyboard.press('Space');
+    await page.keyboard.press('n');
+    const rows = simulate('--seed', seed, '--fleas', fleas, '--start', start, '--jumps', 30).map((r) => Number(r[1]));
+    // `count` steps: the jumps and counts they reach.
+    const steps = async (count) => {
+        const seen = [];
+        for (let i = 0; i < count; ++i) {
+            await page.keyboard.press('ArrowRight');
+            const s = await state(page);
+            seen.push([s.jumps, s.left]);
+        }
+        return seen;
+    };
+    const rowsFrom = (from, to) => {
+        const picked = [];
+        for (let t = from; from <= to ? t <= to : t >= to; t += from <= to ? 1 : -1) {
+            picked.push([t, rows[t]]);
+        }
+        return picked;
+    };
+    assert.deepEqual(await steps(30), rowsFrom(1, 30));
+    await page.keyboard.press('b');
+    assert.equal((await state(page)).backwards, true);
+    assert.equal(await page.isChecked('#presentBackwards'), true);
+    assert.deepEqual(await steps(12), rowsFrom(29, 18), 'Step backwards');
+    assert.equal(await page.textContent('#presentJump'), 'Sprung 18');
+    assert.equal(await page.textContent('#presentLeft'), `Links: ${rows[18]}`);
+    // The trace of the run played back, drawn step by step as drawn at once.
+    const traceDiffers = async () => {
+        const { shown, whole } = await page.evaluate(() => window.kormelaufTest.present.trace());
+        return shown.filter((v, i) => v !== whole[i]).length;
+    };
+    assert.equal(await traceDiffers(), 0, 'the backwards trace');
+    await page.keyboard.press('B');
+    assert.equal(await page.isChecked('#presentBackwards'), false);
+    assert.deepEqual(await steps(12), rowsFrom(19, 30), 'forwards again');
+
+    // Backwards on the clock at the top pace: down to the start, then it pauses.
+    await page.click('#presentBackwards');
+    await page.evaluate(() => {
+        const speed = document.getElementById('presentSpeed');
+        speed.value = speed.max;
+        speed.dispatchEvent(new Event('input'));
+    });
+    await page.click('#presentPause');
+    await page.waitForFunction(() => !window.kormelaufTest.present.state().running);
+    const stopped = await state(page);
+    assert.deepEqual([stopped.jumps, stopped.left, stopped.backwards], [0, start, true]);
+    assert.equal(await page.textContent('#presentPause'), 'Weiter');
+    // At the start Step undoes nothing.
+    assert.deepEqual(await steps(1), [[0, start]]);
+    // Forwards from the start: the run's own jumps once more.
+    await page.click('#presentBackwards');
+    assert.deepEqual(await steps(30), rowsFrom(1, 30), 'forwards from the start');
+    // Turns within the plot's first bound (10 jumps), where the trace's
+    // frame stays: drawn anew all the same.
+    await page.keyboard.press('n');
+    await steps(8);
+    for (const turn of ['backwards', 'forwards']) {
+        await page.keyboard.press('b');
+        await steps(3);
+        assert.equal(await traceDiffers(), 0, `the trace after turning ${turn}`);
+    }
+    // A new run plays forwards.
+    await page.keyboard.press('b');
+    await page.keyboard.press('n');
+    assert.equal((await state(page)).backwards, false);
+    assert.equal(await page.isChecked('#presentBackwards'), false);
+    await page.context().close();
 });
 
 test("F2 analyses the view's run with the exact theory from its start; closing it gives the view back", async () => {
