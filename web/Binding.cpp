@@ -1230,11 +1230,6 @@ void Numbers(std::string& out, const char* name, const std::vector<double>& valu
     out += ']';
 }
 
-// The table from the page's CSV: the empty text is a new table.
-ClassTable ClassOf(const char* csv) {
-    return *csv == '\0' ? ClassTable{} : ReadClassTableCsv(csv);
-}
-
 const char* ClassJson(const ClassTable& table, const std::string& refusal, const char* code) {
     const Language language = LanguageOf(code).value_or(Language::German);
     const ClassSettings& s = table.settings;
@@ -1288,93 +1283,122 @@ const char* ClassJson(const ClassTable& table, const std::string& refusal, const
     return out.c_str();
 }
 
-// `change` applied to the table of `csv`, checked; refused, the table as
-// it was and the refusal's text.
-template <typename Change>
-const char* ClassChange(const char* csv, const char* language, const Change& change) {
+// What a kl_class_ call asks for.
+struct ClassRequest {
+    enum { Load, Paste, Settings, SetRow, Remove } action;
+    const char* text = "";  // Paste: the lines; SetRow: the value
+    const char* group = ""; // SetRow
+    int index = 0;          // SetRow, Remove (-1: every row); Settings: the quantity
+    int fleas = 0, start = 0, jump = 0;
+};
+
+// The request applied to `t`; throws a refusal.
+void Apply(ClassTable& t, const ClassRequest& r) {
+    const auto at = static_cast<std::size_t>(std::max(r.index, 0));
+    switch (r.action) {
+    case ClassRequest::Load:
+        break;
+    case ClassRequest::Paste: {
+        const std::vector<ClassRow> rows = ReadClassText(r.text, t.settings, t.rows);
+        t.rows.insert(t.rows.end(), rows.begin(), rows.end());
+        break;
+    }
+    case ClassRequest::Settings:
+        if (r.index < 0 || r.index >= static_cast<int>(ClassQuantityNames.size())) {
+            throw std::invalid_argument("quantity");
+        }
+        t.settings = {static_cast<ClassQuantity>(r.index), r.fleas, std::min(r.start, r.fleas),
+                      r.jump};
+        CheckClassSettings(t.settings);
+        break;
+    case ClassRequest::SetRow:
+        // An empty value removes the row.
+        if (std::string_view(r.text).find_first_not_of(" \t") == std::string_view::npos) {
+            if (at < t.rows.size()) {
+                t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        } else if (const auto number = ReadClassNumber(r.text)) {
+            if (at >= t.rows.size()) {
+                t.rows.push_back({r.group, *number});
+            } else {
+                t.rows[at] = {r.group, *number};
+            }
+        } else {
+            throw CoreErrorOf<std::invalid_argument>(CoreMessage(
+                CoreTexts::ClassLine,
+                {CoreMessage::Number(static_cast<std::int64_t>(at) + 1),
+                 CoreMessage(CoreTexts::ClassNotANumber, {CoreMessage::Verbatim(r.text)})}));
+        }
+        break;
+    case ClassRequest::Remove:
+        if (r.index < 0) {
+            t.rows.clear();
+        } else if (at < t.rows.size()) {
+            t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        break;
+    }
+    CheckClassRows(t.settings, t.rows);
+}
+
+} // namespace
+
+// The one function of the page's core that catches exceptions (the build's
+// EXCEPTION_CATCHING_ALLOWED): the request applied to the table of `csv`
+// and checked; refused, the table as it was and the refusal's text. (What
+// the frames between the throw and here held is not freed: a few bytes a
+// refusal.)
+extern "C" const char* kl_class_change(const char* csv, const char* language,
+                                       const ClassRequest* request) {
     ClassTable table;
     try {
-        table = ClassOf(csv);
+        table = *csv == '\0' ? ClassTable{} : ReadClassTableCsv(csv);
     } catch (const std::exception& error) {
         return ClassJson(ClassTable{}, ErrorText(error, Texts), language);
     }
     try {
         ClassTable next = table;
-        change(next);
-        CheckClassSettings(next.settings);
-        CheckClassRows(next.settings, next.rows);
+        Apply(next, *request);
         return ClassJson(next, std::string(), language);
     } catch (const std::exception& error) {
         return ClassJson(table, ErrorText(error, Texts), language);
     }
 }
 
-} // namespace
-
 extern "C" {
 
 // The table of `csv` (a file loaded, the one kept in the browser); a text
 // that is no table gives the empty one and the refusal.
 const char* kl_class_load(const char* csv, const char* language) {
-    return ClassChange(csv, language, [](ClassTable&) {});
+    const ClassRequest r{ClassRequest::Load};
+    return kl_class_change(csv, language, &r);
 }
 
 // Pasted or typed lines (ReadClassText) after the rows.
 const char* kl_class_paste(const char* csv, const char* text, const char* language) {
-    return ClassChange(csv, language, [&](ClassTable& t) {
-        const std::vector<ClassRow> rows = ReadClassText(text, t.settings, t.rows);
-        t.rows.insert(t.rows.end(), rows.begin(), rows.end());
-    });
+    const ClassRequest r{ClassRequest::Paste, text};
+    return kl_class_change(csv, language, &r);
 }
 
 // The settings: the quantity by its index in ClassQuantityNames.
 const char* kl_class_settings(const char* csv, int quantity, int fleas, int start, int jump,
                               const char* language) {
-    return ClassChange(csv, language, [&](ClassTable& t) {
-        if (quantity < 0 || quantity >= static_cast<int>(ClassQuantityNames.size())) {
-            throw std::invalid_argument("quantity");
-        }
-        t.settings = {static_cast<ClassQuantity>(quantity), fleas, std::min(start, fleas), jump};
-    });
+    const ClassRequest r{ClassRequest::Settings, "", "", quantity, fleas, start, jump};
+    return kl_class_change(csv, language, &r);
 }
 
 // Row `index` (counted from 0; the row after the last adds one) set to
 // `group` and the number `value` reads; an empty value removes the row.
 const char* kl_class_set_row(const char* csv, int index, const char* group, const char* value,
                              const char* language) {
-    return ClassChange(csv, language, [&](ClassTable& t) {
-        const auto at = static_cast<std::size_t>(std::max(index, 0));
-        const std::string_view typed = value;
-        if (typed.find_first_not_of(" \t") == std::string_view::npos) {
-            if (at < t.rows.size()) {
-                t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-            return;
-        }
-        const auto number = ReadClassNumber(typed);
-        if (!number) {
-            throw CoreErrorOf<std::invalid_argument>(CoreMessage(
-                CoreTexts::ClassLine,
-                {CoreMessage::Number(static_cast<std::int64_t>(at) + 1),
-                 CoreMessage(CoreTexts::ClassNotANumber, {CoreMessage::Verbatim(value)})}));
-        }
-        if (at >= t.rows.size()) {
-            t.rows.push_back({group, *number});
-        } else {
-            t.rows[at] = {group, *number};
-        }
-    });
+    const ClassRequest r{ClassRequest::SetRow, value, group, index};
+    return kl_class_change(csv, language, &r);
 }
 
 // Row `index` removed; `index` -1: every row.
 const char* kl_class_remove(const char* csv, int index, const char* language) {
-    return ClassChange(csv, language, [&](ClassTable& t) {
-        if (index < 0) {
-            t.rows.clear();
-        } else if (static_cast<std::size_t>(index) < t.rows.size()) {
-            t.rows.erase(t.rows.begin() + index);
-        }
-    });
+    const ClassRequest r{ClassRequest::Remove, "", "", index};
+    return kl_class_change(csv, language, &r);
 }
 
 } // extern "C"

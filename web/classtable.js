@@ -22,8 +22,10 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
     const storage = () => {
         try {
             return globalThis.localStorage ?? null;
-        } catch {
-            return null; // a browser that keeps nothing
+        } catch (error) {
+            // A browser that keeps nothing: the table lives as long as the page.
+            refusal.textContent = error.message;
+            return null;
         }
     };
 
@@ -176,34 +178,36 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
         };
         if (hand) {
             const b = r.band;
-            drawPlot('class', {
-                ...common,
-                xLabel: tr('Sprünge t'),
-                yLabel: tr('Flöhe links L_t'),
-                x: [0, Math.max(1, b.mean.length - 1)],
-                y: [0, r.fleas],
-                series: [
-                    {
-                        kind: 'band',
-                        name: r.lawName,
-                        colour: Colours.band,
-                        points: b.mean.map((_, t) => [t, b.low[t], b.high[t]]),
-                    },
-                    {
-                        kind: 'line',
-                        name: tr('Exakter Mittelwert E[L_t]'),
-                        colour: Colours.theory,
-                        points: b.mean.map((m, t) => [t, m]),
-                    },
-                    ...b.runs.map((run) => ({
-                        kind: 'line',
-                        name: run.group || tr('Handlauf'),
-                        colour: Colours.run,
-                        width: 2,
-                        points: run.counts.map((c, t) => [t, c]),
-                    })),
-                ],
-            });
+            drawPlot(
+                'class',
+                Object.assign(common, {
+                    xLabel: tr('Sprünge t'),
+                    yLabel: tr('Flöhe links L_t'),
+                    x: [0, Math.max(1, b.mean.length - 1)],
+                    y: [0, r.fleas],
+                    series: [
+                        {
+                            kind: 'band',
+                            name: r.lawName,
+                            colour: Colours.band,
+                            points: b.mean.map((_, t) => [t, b.low[t], b.high[t]]),
+                        },
+                        {
+                            kind: 'line',
+                            name: tr('Exakter Mittelwert E[L_t]'),
+                            colour: Colours.theory,
+                            points: b.mean.map((m, t) => [t, m]),
+                        },
+                        ...b.runs.map((run) => ({
+                            kind: 'line',
+                            name: run.group || tr('Handlauf'),
+                            colour: Colours.run,
+                            width: 2,
+                            points: run.counts.map((c, t) => [t, c]),
+                        })),
+                    ],
+                }),
+            );
             return;
         }
         const pValues = r.quantity === 'p-value';
@@ -213,36 +217,38 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
         const centre = (bin) => (bin.low + bin.high) / 2;
         const highest = Math.max(0, ...bins.flatMap((bin) => [bin.observed, bin.exact]));
         const measured = bins.filter((bin) => bin.count > 0);
-        drawPlot('class', {
-            ...common,
-            xLabel:
-                r.quantity === 'first-even-time'
-                    ? tr('Erste Zeit bis zur gleichen Aufteilung (Sprünge)')
-                    : pValues
-                      ? tr('p-Wert')
-                      : tr('Flöhe links nach t Sprüngen'),
-            yLabel: tr('Anteil (%)'),
-            x: pValues ? [0, 1] : [bins[0].low - spacing / 2, bins.at(-1).high + spacing / 2],
-            y: [0, Math.max(1, 100 * highest * 1.08)],
-            series: [
-                // Each bar a band from 0 to its share, as wide as the desktop's.
-                ...measured.map((bin, i) => ({
-                    kind: 'band',
-                    name: i === 0 ? tr('Die Klasse: Anteil der Werte') : '',
-                    colour: Colours.run,
-                    points: [
-                        [centre(bin) - half, 0, 100 * bin.observed],
-                        [centre(bin) + half, 0, 100 * bin.observed],
-                    ],
-                })),
-                {
-                    kind: 'dots',
-                    name: r.lawName,
-                    colour: Colours.theory,
-                    points: bins.map((bin) => [centre(bin), 100 * bin.exact]),
-                },
-            ],
-        });
+        drawPlot(
+            'class',
+            Object.assign(common, {
+                xLabel:
+                    r.quantity === 'first-even-time'
+                        ? tr('Erste Zeit bis zur gleichen Aufteilung (Sprünge)')
+                        : pValues
+                          ? tr('p-Wert')
+                          : tr('Flöhe links nach t Sprüngen'),
+                yLabel: tr('Anteil (%)'),
+                x: pValues ? [0, 1] : [bins[0].low - spacing / 2, bins.at(-1).high + spacing / 2],
+                y: [0, Math.max(1, 100 * highest * 1.08)],
+                series: [
+                    // Each bar a band from 0 to its share, as wide as the desktop's.
+                    ...measured.map((bin, i) => ({
+                        kind: 'band',
+                        name: i === 0 ? tr('Die Klasse: Anteil der Werte') : '',
+                        colour: Colours.run,
+                        points: [
+                            [centre(bin) - half, 0, 100 * bin.observed],
+                            [centre(bin) + half, 0, 100 * bin.observed],
+                        ],
+                    })),
+                    {
+                        kind: 'dots',
+                        name: r.lawName,
+                        colour: Colours.theory,
+                        points: bins.map((bin) => [centre(bin), 100 * bin.exact]),
+                    },
+                ],
+            }),
+        );
     }
 
     const settings = () =>
@@ -271,13 +277,14 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
         download(tr('kormelauf-klasse.csv', 'the file name offered'), new Blob([table.csv], { type: 'text/csv' })),
     );
     load.addEventListener('click', () => file.click());
-    file.addEventListener('change', async () => {
+    file.addEventListener('change', () => {
         const chosen = file.files[0];
-        if (chosen) {
-            const answer = json('kl_class_load', await chosen.text(), language);
-            take(answer, (text) => fill(tr('„%1“ ist nicht geladen: %2'), chosen.name, text));
+        chosen?.text().then((csv) => {
+            take(json('kl_class_load', csv, language), (text) =>
+                fill(tr('„%1“ ist nicht geladen: %2'), chosen.name, text),
+            );
             file.value = '';
-        }
+        });
     });
 
     // The table of the last visit, where there is one; one that is not

@@ -132,7 +132,7 @@ test('a refusal names the line and loses nothing', async () => {
                 await page.fill('#classFleas', '12');
                 await page.dispatchEvent('#classFleas', 'change');
             },
-            'Zeile 1: Bei 12 Flöhen wird die gleiche Aufteilung nur nach einer geraden Zahl von Sprüngen erreicht, nicht nach 5.',
+            'Zeile 1: Bei 12 Flöhen ist die gleiche Aufteilung frühestens nach 6 Sprüngen erreicht, nicht nach 5.',
         ],
     ];
     for (const [act, refusal] of refusals) {
@@ -216,7 +216,7 @@ test('in English the tab speaks English, numbers with a point', async () => {
     assert.equal(await page.textContent('#tab-class'), 'Class');
     assert.equal(await page.inputValue('#classTable tbody tr:nth-child(1) td:nth-child(2) input'), '0.5');
     assert.ok(
-        (await page.textContent('#classSentence')).startsWith('The 5 values'),
+        (await page.textContent('#classSentence')).startsWith("The class's 5 values agree"),
         await page.textContent('#classSentence'),
     );
     assert.ok((await page.textContent('#panel-class')).includes('The table is kept in this browser only.'));
