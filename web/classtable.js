@@ -91,8 +91,9 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
             label('Sprünge t:', jump),
         ),
         note,
-        grid,
-        el('p', {}, lines, ' ', add, ' ', clear, ' ', load, ' ', save, file),
+        el('div', { className: 'classGrid' }, grid),
+        el('p', {}, lines),
+        el('p', { className: 'exports' }, add, clear, load, save, file),
         refusal,
         el('p', {
             className: 'figure',
@@ -154,8 +155,14 @@ globalThis.kormelaufClass = (page, drawPlot, download) => {
                 const remove = el('button', { type: 'button', textContent: '✕' });
                 remove.setAttribute('aria-label', fill(qsTranslate('Page', 'Zeile %1 löschen'), i + 1));
                 remove.addEventListener('click', () => take(json('kl_class_remove', table.csv, i, language)));
-                remove.hidden = i === r.rows.length;
-                return el('tr', {}, cell(row.group, 'Gruppe'), cell(row.text, 'Wert'), el('td', {}, remove));
+                const last = i === r.rows.length; // the empty row has nothing to delete
+                return el(
+                    'tr',
+                    {},
+                    cell(row.group, 'Gruppe'),
+                    cell(row.text, 'Wert'),
+                    el('td', {}, ...(last ? [] : [remove])),
+                );
             }),
         );
         sentence.textContent = r.sentence;
