@@ -2056,6 +2056,22 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <source>B rückwärts</source>
         <translation>B backwards</translation>
     </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Zeilen zum Anfügen</source>
+        <translation>Lines to add</translation>
+    </message>
+    <message>
+        <source>Die Tabelle bleibt nur in diesem Browser gespeichert.</source>
+        <translation>The table is kept in this browser only.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 löschen</source>
+        <translation>Delete row %1</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

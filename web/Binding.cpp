@@ -4,6 +4,7 @@
 // handlers use them. Texts go both ways as UTF-8; a returned text lives
 // until the next call of the same function.
 #include "analysis/Agreement.h"
+#include "analysis/ClassTable.h"
 #include "analysis/Csv.h"
 #include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
@@ -18,6 +19,8 @@
 #include "analysis/Theory.h"
 #include "analysis/TimeArrow.h"
 #include "common/Colours.h"
+#include "common/CoreMessage.h"
+#include "common/CoreTexts.h"
 #include "common/CountText.h"
 #include "common/NumberText.h"
 #include "common/Polyline.h"
@@ -1231,6 +1234,219 @@ const char* kl_view_theory(int columns) {
 // Which run the analysis reads: the window's (0) or the view's (1).
 void kl_analyse(int view) {
     Analysed = view != 0 ? &ViewRecord : &Record;
+}
+
+} // extern "C"
+
+// ---- Klasse: the class's own results --------------------------------------
+//
+// The page keeps its table as the core's CSV (ClassTableCsv) and hands it
+// in with every change; each kl_class_ call answers with the table after
+// the change, or the table unchanged and the refusal that names the line:
+// {csv, refusal, quantity, fleas, start, jump, rows: [{group, value, text}],
+// bins: [{low, high, exact, observed, count}], band: {mean, low, high,
+// runs: [{group, counts}]}, verdict: {kind, values, distance, pValue,
+// inBand}, sentence, lawName}, the texts in `language` ("de", "en").
+
+namespace {
+
+void JsonText(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+void TextField(std::string& out, const char* name, std::string_view text) {
+    Key(out, name);
+    JsonText(out, text);
+}
+void Numbers(std::string& out, const char* name, const std::vector<double>& values) {
+    Key(out, name);
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += i ? "," : "";
+        Number(out, values[i]);
+    }
+    out += ']';
+}
+
+const char* ClassJson(const ClassTable& table, const std::string& refusal, const char* code) {
+    const Language language = LanguageOf(code).value_or(Language::German);
+    const ClassSettings& s = table.settings;
+    const ClassResult r = ClassResultOf(table, language, Texts);
+    std::string& out = AnalysisText;
+    out = "{";
+    TextField(out, "csv", ClassTableCsv(table));
+    TextField(out, "refusal", refusal);
+    TextField(out, "quantity", ClassQuantityNames[static_cast<std::size_t>(s.quantity)]);
+    WholeField(out, "fleas", static_cast<std::uint64_t>(s.fleas));
+    WholeField(out, "start", static_cast<std::uint64_t>(s.start));
+    WholeField(out, "jump", static_cast<std::uint64_t>(s.jump));
+    const char mark = EntryOf(language).decimal;
+    Objects(out, "rows", table.rows, [&](const ClassRow& row) {
+        TextField(out, "group", row.group);
+        Field(out, "value", row.value);
+        // As the class types it, in its language: read back the same.
+        std::string text = fmt::format("{}", row.value);
+        std::replace(text.begin(), text.end(), '.', mark);
+        TextField(out, "text", text);
+    });
+    Objects(out, "bins", r.bins, [&](const ClassBin& bin) {
+        Field(out, "low", bin.low);
+        Field(out, "high", bin.high);
+        Field(out, "exact", bin.exact);
+        Field(out, "observed", bin.observed);
+        WholeField(out, "count", bin.count);
+    });
+    Key(out, "band");
+    out += '{';
+    Numbers(out, "mean", r.band.mean);
+    Numbers(out, "low", r.band.low);
+    Numbers(out, "high", r.band.high);
+    Objects(out, "runs", r.band.runs, [&](const ClassBand::Run& run) {
+        TextField(out, "group", run.group);
+        Numbers(out, "counts", std::vector<double>(run.counts.begin(), run.counts.end()));
+    });
+    out += '}';
+    Key(out, "verdict");
+    out += '{';
+    static constexpr const char* Kinds[] = {"too-few", "agree", "deviate", "band"};
+    TextField(out, "kind", Kinds[static_cast<std::size_t>(r.verdict.kind)]);
+    WholeField(out, "values", r.verdict.values);
+    Field(out, "distance", r.verdict.distance);
+    Field(out, "pValue", r.verdict.pValue);
+    WholeField(out, "inBand", r.verdict.inBand);
+    out += '}';
+    TextField(out, "sentence", r.sentence);
+    TextField(out, "lawName", r.lawName);
+    out += '}';
+    return out.c_str();
+}
+
+// What a kl_class_ call asks for.
+struct ClassRequest {
+    enum { Load, Paste, Settings, SetRow, Remove } action;
+    const char* text = "";  // Paste: the lines; SetRow: the value
+    const char* group = ""; // SetRow
+    int index = 0;          // SetRow, Remove (-1: every row); Settings: the quantity
+    int fleas = 0, start = 0, jump = 0;
+};
+
+// The request applied to `t`; throws a refusal.
+void Apply(ClassTable& t, const ClassRequest& r) {
+    const auto at = static_cast<std::size_t>(std::max(r.index, 0));
+    switch (r.action) {
+    case ClassRequest::Load:
+        break;
+    case ClassRequest::Paste: {
+        const std::vector<ClassRow> rows = ReadClassText(r.text, t.settings, t.rows);
+        t.rows.insert(t.rows.end(), rows.begin(), rows.end());
+        break;
+    }
+    case ClassRequest::Settings:
+        if (r.index < 0 || r.index >= static_cast<int>(ClassQuantityNames.size())) {
+            throw std::invalid_argument("quantity");
+        }
+        t.settings = {static_cast<ClassQuantity>(r.index), r.fleas, std::min(r.start, r.fleas),
+                      r.jump};
+        CheckClassSettings(t.settings);
+        break;
+    case ClassRequest::SetRow:
+        // An empty value removes the row.
+        if (std::string_view(r.text).find_first_not_of(" \t") == std::string_view::npos) {
+            if (at < t.rows.size()) {
+                t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        } else if (const auto number = ReadClassNumber(r.text)) {
+            if (at >= t.rows.size()) {
+                t.rows.push_back({r.group, *number});
+            } else {
+                t.rows[at] = {r.group, *number};
+            }
+        } else {
+            throw CoreErrorOf<std::invalid_argument>(CoreMessage(
+                CoreTexts::ClassLine,
+                {CoreMessage::Number(static_cast<std::int64_t>(at) + 1),
+                 CoreMessage(CoreTexts::ClassNotANumber, {CoreMessage::Verbatim(r.text)})}));
+        }
+        break;
+    case ClassRequest::Remove:
+        if (r.index < 0) {
+            t.rows.clear();
+        } else if (at < t.rows.size()) {
+            t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        break;
+    }
+    CheckClassRows(t.settings, t.rows);
+}
+
+} // namespace
+
+// The one function of the page's core that catches exceptions (the build's
+// EXCEPTION_CATCHING_ALLOWED): the request applied to the table of `csv`
+// and checked; refused, the table as it was and the refusal's text. (What
+// the frames between the throw and here held is not freed: a few bytes a
+// refusal.)
+extern "C" const char* kl_class_change(const char* csv, const char* language,
+                                       const ClassRequest* request) {
+    ClassTable table;
+    try {
+        table = *csv == '\0' ? ClassTable{} : ReadClassTableCsv(csv);
+    } catch (const std::exception& error) {
+        return ClassJson(ClassTable{}, ErrorText(error, Texts), language);
+    }
+    try {
+        ClassTable next = table;
+        Apply(next, *request);
+        return ClassJson(next, std::string(), language);
+    } catch (const std::exception& error) {
+        return ClassJson(table, ErrorText(error, Texts), language);
+    }
+}
+
+extern "C" {
+
+// The table of `csv` (a file loaded, the one kept in the browser); a text
+// that is no table gives the empty one and the refusal.
+const char* kl_class_load(const char* csv, const char* language) {
+    const ClassRequest r{ClassRequest::Load};
+    return kl_class_change(csv, language, &r);
+}
+
+// Pasted or typed lines (ReadClassText) after the rows.
+const char* kl_class_paste(const char* csv, const char* text, const char* language) {
+    const ClassRequest r{ClassRequest::Paste, text};
+    return kl_class_change(csv, language, &r);
+}
+
+// The settings: the quantity by its index in ClassQuantityNames.
+const char* kl_class_settings(const char* csv, int quantity, int fleas, int start, int jump,
+                              const char* language) {
+    const ClassRequest r{ClassRequest::Settings, "", "", quantity, fleas, start, jump};
+    return kl_class_change(csv, language, &r);
+}
+
+// Row `index` (counted from 0; the row after the last adds one) set to
+// `group` and the number `value` reads; an empty value removes the row.
+const char* kl_class_set_row(const char* csv, int index, const char* group, const char* value,
+                             const char* language) {
+    const ClassRequest r{ClassRequest::SetRow, value, group, index};
+    return kl_class_change(csv, language, &r);
+}
+
+// Row `index` removed; `index` -1: every row.
+const char* kl_class_remove(const char* csv, int index, const char* language) {
+    const ClassRequest r{ClassRequest::Remove, "", "", index};
+    return kl_class_change(csv, language, &r);
 }
 
 } // extern "C"

@@ -126,6 +126,9 @@ globalThis.kormelaufAnalysis = (page) => {
         input.addEventListener('input', () => showDistance());
     }
 
+    // Klasse: the class's own results (classtable.js).
+    const classView = globalThis.kormelaufClass(page, (name, plot) => drawPlot(name, plot), download);
+
     const plots = {}; // name -> { svg, title, file, height }
     function drawPlot(name, plot) {
         const { svg, height } = plotSvg(name, plot, { decimal, whole, axis });
@@ -771,6 +774,7 @@ globalThis.kormelaufAnalysis = (page) => {
         returns: showReturns,
         ensemble: showEnsemble,
         quiz: showQuiz,
+        class: () => classView.show(),
     };
     let tab = 'history';
     let analysisShown = 0;
@@ -975,7 +979,7 @@ globalThis.kormelaufAnalysis = (page) => {
     // frame.) The Ensemble tab does not follow the run.
     const AnalysisBehind = 90;
     function follow(now) {
-        if (tab !== 'ensemble' && now - analysisShown >= AnalysisBehind) {
+        if (tab !== 'ensemble' && tab !== 'class' && now - analysisShown >= AnalysisBehind) {
             showAnalysis(now);
         }
     }
@@ -990,5 +994,6 @@ globalThis.kormelaufAnalysis = (page) => {
         toggle: toggleAnalysis,
         download,
         format: { whole, jumpsDative },
+        classAnswer: () => classView.answer(),
     };
 };

@@ -141,7 +141,16 @@ const book = handbook();
 // The page's script, its modules joined in this order into the one
 // script of the page: each sets up its part when the window (window.js,
 // last) calls it, once the core is there.
-const PageScripts = ['charts.js', 'analysis.js', 'ensemble.js', 'handbook.js', 'share.js', 'present.js', 'window.js'];
+const PageScripts = [
+    'charts.js',
+    'analysis.js',
+    'classtable.js',
+    'ensemble.js',
+    'handbook.js',
+    'share.js',
+    'present.js',
+    'window.js',
+];
 
 const parts = {
     '@STYLE@': read(join(web, 'page.css')).toString('utf8'),

@@ -3,7 +3,7 @@
 //   node web/screenshot.mjs build/web/kormelauf.html out.png [SCALE] [SECONDS] [QUERY] [TAB]
 // SCALE is the device pixel ratio (1 or 2), QUERY the link's setup
 // (default fleas=20&seed=12345&tempo=50; add &lang=en for English); TAB (history, distribution,
-// entropy, returns, ensemble, quiz; backwards: Verlauf read backwards) opens the analysis on that tab, in a wider
+// entropy, returns, ensemble, quiz, class; backwards: Verlauf read backwards) opens the analysis on that tab, in a wider
 // window; TAB handbook opens the handbook (F1) at its contents, at 1366 x 768.
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
@@ -44,6 +44,14 @@ if (tab === 'handbook') {
         for (let bet = 0; bet < 10; bet++) {
             await page.click(bet % 2 ? '#quizBackward' : '#quizForward');
         }
+    }
+    if (tab === 'class') {
+        // Twelve groups' first times to the even split of 10 fleas, two each.
+        await page.fill(
+            '#classLines',
+            'A;9\nA;7\nB;13\nB;5\nC;11\nC;7\nD;9\nD;15\nE;7\nE;9\nF;5\nF;11\nG;9\nG;7\nH;19\nH;7\nI;9\nI;13\nJ;5\nJ;9\nK;7\nK;11\nL;9\nL;25',
+        );
+        await page.click('#classAdd');
     }
     if (tab === 'backwards') {
         await page.click('#tab-history');

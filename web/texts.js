@@ -107,6 +107,7 @@
         QT_TRANSLATE_NOOP('Page', 'Startwert'),
         QT_TRANSLATE_NOOP('Page', 'Ensemble starten'),
         QT_TRANSLATE_NOOP('Page', 'Zeitpfeil'),
+        QT_TRANSLATE_NOOP('Page', 'Klasse'),
         QT_TRANSLATE_NOOP('Page', 'Rückwärts'),
         QT_TRANSLATE_NOOP('Page', 'Flöhe'),
         QT_TRANSLATE_NOOP('TimeArrowTab', 'Ausschnitt'),

@@ -660,6 +660,7 @@
             startEnsemble: (settings, count) => ensemble.start(settings, count),
             showAnalysis: () => view.show(),
             present: present.test,
+            classAnswer: () => view.classAnswer(),
         };
         performance.mark('kormelauf-ready');
         document.documentElement.dataset.ready = 'true';

@@ -17,8 +17,12 @@
 //   analysis_state runs FLEAS SEED JUMPS COLUMNS RUNS SEVERAL
 // the runs Verlauf draws beside the run (kl_history_runs): RUNS - 1 from
 // the seeds after SEED, and with SEVERAL 1 runs of 10, 100 and 1000 fleas,
-// each replayed here from its seed.
+// each replayed here from its seed;
+//   analysis_state class FILE
+// the Klasse tab's figures for the class table in FILE (the core's CSV):
+// its bars, band and verdict, the sentence in German.
 #include "analysis/Agreement.h"
+#include "analysis/ClassTable.h"
 #include "analysis/Distance.h"
 #include "analysis/Ensemble.h"
 #include "analysis/ManyRuns.h"
@@ -87,8 +91,11 @@ private:
         }
         first_ = false;
     }
-    void Key(const char* name) {
+    void Key(const char* name) { // none: an element of a list
         Comma();
+        if (name == nullptr) {
+            return;
+        }
         out_ += '"';
         out_ += name;
         out_ += "\":";
@@ -391,9 +398,58 @@ std::uint64_t Arg(const char* text) {
     return std::strtoull(text, nullptr, 10);
 }
 
+void ClassFigures(const char* path) {
+    std::string csv;
+    if (std::FILE* in = std::fopen(path, "rb")) {
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+            csv.append(buffer, got);
+        }
+        std::fclose(in);
+    }
+    const ClassResult r = ClassResultOf(ReadClassTableCsv(csv), Language::German);
+    {
+        Writer w;
+        w.Open(nullptr, '{');
+        w.Open("bins", '[');
+        for (const ClassBin& bin : r.bins) {
+            w.Open(nullptr, '{');
+            w.Number("low", bin.low);
+            w.Number("high", bin.high);
+            w.Number("exact", bin.exact);
+            w.Number("observed", bin.observed);
+            w.Whole("count", static_cast<long long>(bin.count));
+            w.Close('}');
+        }
+        w.Close(']');
+        w.Open("band", '{');
+        for (const auto& [name, values] :
+             {std::pair{"mean", &r.band.mean}, {"low", &r.band.low}, {"high", &r.band.high}}) {
+            w.Open(name, '[');
+            for (const double v : *values) {
+                w.Number(nullptr, v);
+            }
+            w.Close(']');
+        }
+        w.Close('}');
+        w.Open("verdict", '{');
+        w.Whole("values", static_cast<long long>(r.verdict.values));
+        w.Number("distance", r.verdict.distance);
+        w.Number("pValue", r.verdict.pValue);
+        w.Whole("inBand", static_cast<long long>(r.verdict.inBand));
+        w.Close('}');
+        w.Close('}');
+    }
+    std::printf("\n{\"sentence\":\"%s\"}\n", r.sentence.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "class") == 0) {
+        ClassFigures(argv[2]);
+        return 0;
+    }
     if ((argc == 6 || argc == 7) && std::strcmp(argv[1], "figures") == 0) {
         const auto fleas = static_cast<std::int32_t>(Arg(argv[2]));
         const auto start = static_cast<int>(argc == 7 ? Arg(argv[6]) : 0);

@@ -173,8 +173,8 @@ test('the analysis follows the run and the keyboard', async () => {
     // End and Home in the tab strip; Escape closes, F2 opens again.
     await page.focus('#tab-history');
     await page.keyboard.press('End');
-    assert.equal(await page.getAttribute('#tab-quiz', 'aria-selected'), 'true');
-    assert.ok(await page.isVisible('#panel-quiz'));
+    assert.equal(await page.getAttribute('#tab-class', 'aria-selected'), 'true');
+    assert.ok(await page.isVisible('#panel-class'));
     assert.ok(!(await page.isVisible('#panel-history')));
     await page.keyboard.press('Home');
     assert.equal(await page.getAttribute('#tab-history', 'aria-selected'), 'true');
