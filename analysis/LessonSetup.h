@@ -35,8 +35,8 @@ inline constexpr std::array<std::string_view, 8> SetupSettings{"view",  "fleas",
                                                                "tempo", "speed", "lang",  "tab"};
 
 // The analysis tabs by their names in links, in the order they are shown.
-inline constexpr std::array<std::string_view, 5> SetupTabs{"history", "distribution", "entropy",
-                                                           "returns", "ensemble"};
+inline constexpr std::array<std::string_view, 7> SetupTabs{
+    "history", "distribution", "entropy", "returns", "ensemble", "quiz", "class"};
 
 // The window's tempo slider and the view's speed scale.
 inline constexpr int SlowestTempo = 1;

@@ -287,8 +287,9 @@ CommandLine Parse(const QStringList& arguments, std::string& language) {
         QStringLiteral("tab"),
         QCoreApplication::translate(
             "CommandLine",
-            "Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns oder "
-            "ensemble; mit --present die des Laufs der Vorführung."),
+            "Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns, "
+            "ensemble, quiz (Zeitpfeil) oder class (Klasse); mit --present die des Laufs der "
+            "Vorführung."),
         QStringLiteral("NAME"));
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "DATEI"),

@@ -543,8 +543,8 @@ command line or in the shards; 130 and 143 interrupted (SIGINT, SIGTERM).</trans
         <translation>The program’s language, de or en, instead of the one from LANG and LANGUAGE.</translation>
     </message>
     <message>
-        <source>Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns oder ensemble; mit --present die des Laufs der Vorführung.</source>
-        <translation>Opens the analysis at the tab NAME: history, distribution, entropy, returns or ensemble; with --present the one of the presentation view’s run.</translation>
+        <source>Öffnet die Analyse beim Reiter NAME: history, distribution, entropy, returns, ensemble, quiz (Zeitpfeil) oder class (Klasse); mit --present die des Laufs der Vorführung.</source>
+        <translation>Opens the analysis at the tab NAME: history, distribution, entropy, returns, ensemble, quiz (Time’s arrow) or class (Class); with --present the one of the presentation view’s run.</translation>
     </message>
     <message>
         <source>--%1 gilt nicht mit --%2: es gilt dem Fenster</source>

@@ -100,7 +100,9 @@ TEST(LessonSetup, RefusesWhatNoEditionCanTakeAndKeepsTheSetup) {
                                      {"speed", "0.5"},
                                      {"speed", "1000"},
                                      {"view", "window"},
-                                     {"tab", "ensemble"}}) {
+                                     {"tab", "ensemble"},
+                                     {"tab", "quiz"},
+                                     {"tab", "class"}}) {
         EXPECT_TRUE(ReadSetting(s, name, text)) << name << "=" << text;
     }
 }
