@@ -9,53 +9,13 @@
 
 ParityDistanceCurve::ParityDistanceCurve(int fleas, int start)
     : law_(fleas, start), stationary_(StationaryLaw(fleas)) {
-    values_.push_back(ParityDistanceAt(law_, stationary_));
+    Begin(ParityDistanceAt(law_, stationary_));
 }
 
-void ParityDistanceCurve::ExtendTo(std::uint64_t t) {
-    while (!settled_ && values_.size() <= t) {
-        law_.Step();
-        values_.push_back(ParityDistanceAt(law_, stationary_));
-        // p_{t+2} = p_t bit for bit from here on, and so is d.
-        settled_ = law_.Settled();
-    }
-}
-
-double ParityDistanceCurve::At(std::uint64_t t) {
-    ExtendTo(t);
-    if (t < values_.size()) {
-        return values_[static_cast<std::size_t>(t)];
-    }
-    const std::uint64_t last = values_.size() - 1;
-    return values_[static_cast<std::size_t>((t - last) % 2 == 0 ? last : last - 1)];
-}
-
-std::pair<double, double> ParityDistanceCurve::Range(std::uint64_t from, std::uint64_t to) {
-    ExtendTo(to - 1);
-    double low = At(from), high = low;
-    const std::uint64_t stored = std::min<std::uint64_t>(to, values_.size());
-    for (std::uint64_t t = from + 1; t < stored; ++t) {
-        low = std::min(low, values_[static_cast<std::size_t>(t)]);
-        high = std::max(high, values_[static_cast<std::size_t>(t)]);
-    }
-    // Past the kept values d repeats; two of them cover both parities.
-    const std::uint64_t rest = std::max(stored, from + 1);
-    for (std::uint64_t t = rest; t < std::min(to, rest + 2); ++t) {
-        const double v = At(t);
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-    return {low, high};
-}
-
-std::vector<Envelope> ParityDistanceCurve::Columns(const std::vector<ColumnSpan>& spans) {
-    std::vector<Envelope> result;
-    result.reserve(spans.size());
-    for (const ColumnSpan& span : spans) {
-        const auto [low, high] = Range(span.from, span.to);
-        result.push_back({span.from, low, high});
-    }
-    return result;
+std::pair<double, bool> ParityDistanceCurve::Next() {
+    law_.Step();
+    // p_{t+2} = p_t bit for bit from here on, and so is d.
+    return {ParityDistanceAt(law_, stationary_), law_.Settled()};
 }
 
 double CutOffTime(int fleas, int start) {

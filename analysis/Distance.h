@@ -24,27 +24,17 @@
 // last two values alternate, so a slider over t up to 10^6 and more reads
 // a kept value. From L_0 = `start`, 0 unless given (0..N, else
 // std::invalid_argument).
-class ParityDistanceCurve {
+class ParityDistanceCurve : public SettlingCurve {
 public:
     explicit ParityDistanceCurve(int fleas, int start = 0);
     int Fleas() const { return law_.Fleas(); }
     int Start() const { return law_.Start(); }
-    double At(std::uint64_t t);
-    // The smallest and the largest d for t in [from, to), to > from.
-    std::pair<double, double> Range(std::uint64_t from, std::uint64_t to);
-    // Range() per span of a plot's columns.
-    std::vector<Envelope> Columns(const std::vector<ColumnSpan>& spans);
-    // The values computed so far, t = 0..; past them d repeats its last two.
-    std::uint64_t Computed() const { return values_.size(); }
-    bool Settled() const { return settled_; }
 
 private:
-    void ExtendTo(std::uint64_t t);
+    std::pair<double, bool> Next() override;
 
     ExactDistribution law_;
     std::vector<double> stationary_; // pi(k), k = 0..N
-    std::vector<double> values_;     // d at t = 0..size-1
-    bool settled_ = false;
 };
 
 // The cut-off: the jumps after which the mean's distance from N/2,

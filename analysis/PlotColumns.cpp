@@ -300,43 +300,7 @@ std::vector<EnsembleColumn> EnsembleMeanEnvelope(const std::vector<double>& mean
     return result;
 }
 
-ExpectedEntropyCurve::ExpectedEntropyCurve(int fleas, int start)
-    : fleas_(fleas), law_(fleas, start) {
-    logBinomial_ = EntropyTable(fleas);
-    // Started from all fleas on one side, the law is within e^-50 of its
-    // two-jump cycle (in total variation) by SettledAfter(N) jumps; from
-    // any other start, where the mean has less far to go, no later. E[ln C]
-    // is then exact to far below a double's resolution.
-    settleBound_ = SettledAfter(fleas);
-    values_.push_back(logBinomial_[static_cast<std::size_t>(start)]); // ln C(N, L_0)
-}
-
-std::vector<Envelope> ExpectedEntropyCurve::Columns(const std::vector<ColumnSpan>& spans) {
-    std::vector<Envelope> result;
-    result.reserve(spans.size());
-    for (const ColumnSpan& span : spans) {
-        const auto [low, high] = Range(span.from, span.to);
-        result.push_back({span.from, low, high});
-    }
-    return result;
-}
-
-void ExpectedEntropyCurve::ExtendTo(std::uint64_t t) {
-    while (!settled_ && values_.size() <= t) {
-        law_.Step();
-        const std::vector<double>& p = law_.P();
-        double sum = 0;
-        for (std::size_t k = 0; k < p.size(); ++k) {
-            if (p[k] > 0) {
-                sum += p[k] * logBinomial_[k];
-            }
-        }
-        values_.push_back(sum);
-        settled_ = values_.size() > 2 && (law_.Settled() || law_.Time() >= settleBound_);
-    }
-}
-
-double ExpectedEntropyCurve::At(std::uint64_t t) {
+double SettlingCurve::At(std::uint64_t t) {
     ExtendTo(t);
     if (t < values_.size()) {
         return values_[static_cast<std::size_t>(t)];
@@ -346,7 +310,7 @@ double ExpectedEntropyCurve::At(std::uint64_t t) {
     return values_[static_cast<std::size_t>((t - last) % 2 == 0 ? last : last - 1)];
 }
 
-std::pair<double, double> ExpectedEntropyCurve::Range(std::uint64_t from, std::uint64_t to) {
+std::pair<double, double> SettlingCurve::Range(std::uint64_t from, std::uint64_t to) {
     ExtendTo(to - 1);
     double low = At(from), high = low;
     const std::uint64_t stored = std::min<std::uint64_t>(to, values_.size());
@@ -355,11 +319,52 @@ std::pair<double, double> ExpectedEntropyCurve::Range(std::uint64_t from, std::u
         high = std::max(high, values_[static_cast<std::size_t>(t)]);
     }
     // Past the stored values the curve repeats; two of them cover both parities.
-    for (std::uint64_t t = std::max(stored, from + 1);
-         t < std::min(to, std::max(stored, from + 1) + 2); ++t) {
+    const std::uint64_t rest = std::max(stored, from + 1);
+    for (std::uint64_t t = rest; t < std::min(to, rest + 2); ++t) {
         const double v = At(t);
         low = std::min(low, v);
         high = std::max(high, v);
     }
     return {low, high};
+}
+
+std::vector<Envelope> SettlingCurve::Columns(const std::vector<ColumnSpan>& spans) {
+    std::vector<Envelope> result;
+    result.reserve(spans.size());
+    for (const ColumnSpan& span : spans) {
+        const auto [low, high] = Range(span.from, span.to);
+        result.push_back({span.from, low, high});
+    }
+    return result;
+}
+
+void SettlingCurve::ExtendTo(std::uint64_t t) {
+    while (!settled_ && values_.size() <= t) {
+        const auto [value, settled] = Next();
+        values_.push_back(value);
+        settled_ = settled;
+    }
+}
+
+ExpectedEntropyCurve::ExpectedEntropyCurve(int fleas, int start)
+    : fleas_(fleas), law_(fleas, start), logBinomial_(EntropyTable(fleas)),
+      // Started from all fleas on one side, the law is within e^-50 of its
+      // two-jump cycle (in total variation) by SettledAfter(N) jumps; from
+      // any other start, where the mean has less far to go, no later. E[ln
+      // C] is then exact to far below a double's resolution.
+      settleBound_(SettledAfter(fleas)) {
+    Begin(logBinomial_[static_cast<std::size_t>(start)]); // ln C(N, L_0)
+}
+
+std::pair<double, bool> ExpectedEntropyCurve::Next() {
+    law_.Step();
+    const std::vector<double>& p = law_.P();
+    double sum = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k] > 0) {
+            sum += p[k] * logBinomial_[k];
+        }
+    }
+    // Two values at least, so that the cycle has both of its parities.
+    return {sum, Computed() + 1 > 2 && (law_.Settled() || law_.Time() >= settleBound_)};
 }

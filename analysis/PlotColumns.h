@@ -169,28 +169,52 @@ std::vector<HistogramBar> HistogramBars(const std::vector<std::uint64_t>& counts
 // changes and kept: the law settles to two alternating values (one per
 // parity of t) once it has mixed, and from there on the curve is periodic.
 // From L_0 = `start`, 0 unless given.
-class ExpectedEntropyCurve {
+// A curve of the exact law, stepped jump by jump until the law settles into
+// its two-jump cycle: the values are kept from t = 0 until then, and past
+// them the last two alternate with the parity of t. A kind of curve says
+// how to step (`Next`); reading it is the same for all.
+class SettlingCurve {
 public:
-    explicit ExpectedEntropyCurve(int fleas, int start = 0);
-    int Fleas() const { return fleas_; }
-    int Start() const { return law_.Start(); }
+    virtual ~SettlingCurve() = default;
+    SettlingCurve(const SettlingCurve&) = delete;
+    SettlingCurve& operator=(const SettlingCurve&) = delete;
     double At(std::uint64_t t);
     // The smallest and the largest value for t in [from, to), to > from.
     std::pair<double, double> Range(std::uint64_t from, std::uint64_t to);
+    // Range() per span of a plot's columns.
+    std::vector<Envelope> Columns(const std::vector<ColumnSpan>& spans);
     // The values computed so far, t = 0..; past them the curve repeats its
     // last two values.
     std::uint64_t Computed() const { return values_.size(); }
     bool Settled() const { return settled_; }
-    // Range() per span.
-    std::vector<Envelope> Columns(const std::vector<ColumnSpan>& spans);
+
+protected:
+    SettlingCurve() = default;
+    // The value at t = 0, given once by the kind's constructor.
+    void Begin(double first) { values_.assign(1, first); }
+    // Steps the law once: the value at the next t, and whether the curve
+    // has settled with it.
+    virtual std::pair<double, bool> Next() = 0;
 
 private:
     void ExtendTo(std::uint64_t t);
 
+    std::vector<double> values_; // at t = 0..size-1
+    bool settled_ = false;
+};
+
+// E[ln C(N, L_t)] of the exact law, t = 0, 1, ...
+class ExpectedEntropyCurve : public SettlingCurve {
+public:
+    explicit ExpectedEntropyCurve(int fleas, int start = 0);
+    int Fleas() const { return fleas_; }
+    int Start() const { return law_.Start(); }
+
+private:
+    std::pair<double, bool> Next() override;
+
     int fleas_;
     ExactDistribution law_;
     std::vector<double> logBinomial_; // ln C(N, k), k = 0..N
-    std::vector<double> values_;      // E at t = 0..size-1
     std::uint64_t settleBound_;
-    bool settled_ = false;
 };
