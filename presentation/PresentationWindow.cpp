@@ -387,7 +387,6 @@ void PresentationWindow::share() {
     delete shareDialog_;
     shareDialog_ = new ShareDialog(setup(), this);
     shareDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(shareDialog_, &QObject::destroyed, this, [this] { shareDialog_ = nullptr; });
     shareDialog_->open();
 }
 

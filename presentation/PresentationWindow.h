@@ -5,6 +5,9 @@
 #include "analysis/RunRecord.h"
 #include "simulation/FlohModell.h"
 
+#include "presentation/ShareDialog.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,7 +26,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class ReadoutRow;
-class ShareDialog;
+
 class ShareTrace;
 
 // The presentation view, the lesson's face of the core beside the main
@@ -109,7 +112,8 @@ private:
     QPushButton* step_ = nullptr;
     QCheckBox* backwards_ = nullptr;
     QPushButton* share_ = nullptr;
-    ShareDialog* shareDialog_ = nullptr;
+    // Gone by itself once closed (deleted on close), or with the view.
+    QPointer<ShareDialog> shareDialog_;
     QLabel* speedLabel_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* fleasLabel_ = nullptr;
