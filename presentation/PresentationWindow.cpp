@@ -385,9 +385,10 @@ void PresentationWindow::applySetup(const LessonSetup& setup) {
 
 void PresentationWindow::share() {
     delete shareDialog_;
-    shareDialog_ = new ShareDialog(setup(), this);
-    shareDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    shareDialog_->open();
+    auto* dialog = new ShareDialog(setup(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    shareDialog_ = dialog;
+    dialog->open();
 }
 
 int PresentationWindow::readoutPixelSize() const {
