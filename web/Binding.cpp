@@ -383,6 +383,29 @@ std::vector<double> EnsembleLaw; // p_T
 // d(t) of the latest ensemble's N, kept as far as it changes.
 std::optional<ParityDistanceCurve> DistanceCurve;
 
+// Verlauf's run and exact curves per column of the plot, forwards or read
+// from the run's last jump (at step s those of jump T - s).
+void ShareFigures(std::string& out, int columns, bool reversed) {
+    const int n = Analysed->Fleas();
+    const int start = Analysed->Start();
+    const std::vector<ColumnSpan> spans = Spans(columns);
+    Envelopes(out, "run",
+              reversed ? ReversedShareEnvelope(*Analysed, spans) : ShareEnvelope(*Analysed, spans));
+    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != start) {
+        ShareTheory.emplace(n, start);
+    }
+    const std::vector<ShareTheoryColumn> theory =
+        reversed ? ReversedShareTheory(*ShareTheory, spans, Analysed->Jumps())
+                 : ShareTheory->Columns(spans);
+    Objects(out, "theory", theory, [&](const ShareTheoryColumn& c) {
+        WholeField(out, "from", c.from);
+        Field(out, "meanLow", c.meanLow);
+        Field(out, "meanHigh", c.meanHigh);
+        Field(out, "bandLow", c.bandLow);
+        Field(out, "bandHigh", c.bandHigh);
+    });
+}
+
 } // namespace
 
 // A piece of a CSV file for the page (a part of its Blob); true when taken.
@@ -408,20 +431,9 @@ const char* kl_history(int columns) {
     if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
+    ShareFigures(out, columns, false);
     const int n = Analysed->Fleas();
-    const std::vector<ColumnSpan> spans = Spans(columns);
-    Envelopes(out, "run", ShareEnvelope(*Analysed, spans));
     const int start = Analysed->Start();
-    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != start) {
-        ShareTheory.emplace(n, start);
-    }
-    Objects(out, "theory", ShareTheory->Columns(spans), [&](const ShareTheoryColumn& c) {
-        WholeField(out, "from", c.from);
-        Field(out, "meanLow", c.meanLow);
-        Field(out, "meanHigh", c.meanHigh);
-        Field(out, "bandLow", c.bandLow);
-        Field(out, "bandHigh", c.bandHigh);
-    });
     const auto t = static_cast<double>(Analysed->Jumps());
     Field(out, "expected", ExpectedLeft(n, t, start));
     Field(out, "sd", std::sqrt(VarianceLeft(n, t, start)));
@@ -438,20 +450,7 @@ const char* kl_reversed_history(int columns) {
     if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    const int n = Analysed->Fleas();
-    const std::vector<ColumnSpan> spans = Spans(columns);
-    Envelopes(out, "run", ReversedShareEnvelope(*Analysed, spans));
-    if (!ShareTheory || ShareTheory->Fleas() != n || ShareTheory->Start() != Analysed->Start()) {
-        ShareTheory.emplace(n, Analysed->Start());
-    }
-    Objects(out, "theory", ReversedShareTheory(*ShareTheory, spans, Analysed->Jumps()),
-            [&](const ShareTheoryColumn& c) {
-                WholeField(out, "from", c.from);
-                Field(out, "meanLow", c.meanLow);
-                Field(out, "meanHigh", c.meanHigh);
-                Field(out, "bandLow", c.bandLow);
-                Field(out, "bandHigh", c.bandHigh);
-            });
+    ShareFigures(out, columns, true);
     WholeField(out, "start", static_cast<std::uint64_t>(Analysed->Start()));
     out += '}';
     return out.c_str();
