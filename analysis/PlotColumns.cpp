@@ -237,6 +237,10 @@ const ShareTheoryCurve::Values& ShareTheoryCurve::At(std::uint64_t t) {
     return values_[static_cast<std::size_t>(t)];
 }
 
+void ShareTheoryCurve::ComputeTo(std::uint64_t t) {
+    At(std::min(t, settled_ + 1));
+}
+
 std::vector<ShareTheoryColumn> ShareTheoryCurve::Columns(const std::vector<ColumnSpan>& spans) {
     std::vector<ShareTheoryColumn> result;
     result.reserve(spans.size());

@@ -118,6 +118,9 @@ public:
     int Fleas() const { return fleas_; }
     int Start() const { return start_; }
     std::vector<ShareTheoryColumn> Columns(const std::vector<ColumnSpan>& spans);
+    // Computes the values up to jump t now, ahead of a plot that will need
+    // them; past the settling there is nothing left to compute.
+    void ComputeTo(std::uint64_t t);
 
 private:
     struct Values {

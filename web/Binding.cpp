@@ -1128,6 +1128,14 @@ const char* kl_view_jumps(std::int32_t count) {
         }
         ViewRecord.Add(ViewModel.Jump().left);
     }
+    // The exact curve kept computed to twice the run's length, two values
+    // a jump: the frame in which the plot's range grows (to less than twice)
+    // finds the values of its new jumps there, instead of computing
+    // thousands of them at once.
+    if (ViewTheory && ViewTheory->Fleas() == ViewRecord.Fleas() &&
+        ViewTheory->Start() == ViewRecord.Start()) {
+        ViewTheory->ComputeTo(2 * ViewRecord.Jumps());
+    }
     return ViewState();
 }
 
