@@ -3,35 +3,36 @@
 
 #include <stdexcept>
 
-std::vector<RunSpec> CompanionSeeds(int fleas, int start, std::uint32_t seed, int runs) {
+std::vector<RunSetup> CompanionSeeds(int fleas, int start, std::uint32_t seed, int runs) {
     if (runs < 1 || runs > MostRunsTogether)
         throw std::invalid_argument("1..20 runs together");
-    std::vector<RunSpec> specs;
+    std::vector<RunSetup> setups;
     for (int i = 1; i < runs; ++i)
-        specs.push_back({fleas, start, seed + static_cast<std::uint32_t>(i)});
-    return specs;
+        setups.push_back({fleas, start, seed + static_cast<std::uint32_t>(i)});
+    return setups;
 }
 
-std::vector<RunSpec> ComparedFleas(std::uint32_t seed) {
+std::vector<RunSetup> ComparedFleas(std::uint32_t seed) {
     return {{10, 0, seed}, {100, 0, seed}, {1000, 0, seed}};
 }
 
-void ManyRuns::Set(const std::vector<RunSpec>& specs) {
-    if (specs == specs_)
+void ManyRuns::Set(const std::vector<RunSetup>& setups) {
+    if (setups == setups_)
         return;
-    for (const RunSpec& spec : specs)
-        if (spec.fleas < 2 || spec.fleas > MaxFleas || spec.start < 0 || spec.start > spec.fleas)
+    for (const RunSetup& setup : setups)
+        if (setup.fleas < 2 || setup.fleas > MaxFleas || setup.start < 0 ||
+            setup.start > setup.fleas)
             throw std::invalid_argument("a run of 2..1000 fleas from 0..N");
-    specs_ = specs;
+    setups_ = setups;
     Restart();
 }
 
 void ManyRuns::Restart() {
     runs_.clear();
-    for (const RunSpec& spec : specs_) {
+    for (const RunSetup& setup : setups_) {
         Run run{std::make_unique<FlohModell>(), std::make_unique<RunRecord>()};
-        run.model->StartRunFrom(spec.fleas, spec.start, spec.seed);
-        run.record->Begin(spec.fleas, spec.seed, spec.start);
+        run.model->StartRunFrom(setup.fleas, setup.start, setup.seed);
+        run.record->Begin(setup.fleas, setup.seed, setup.start);
         runs_.push_back(std::move(run));
     }
     jumps_ = 0;

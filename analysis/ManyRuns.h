@@ -23,11 +23,11 @@
 //
 // The runs keep up with the window's run as it grows (AdvanceTo), a jump at
 // a time, their records bounded as the window's is (RunRecord).
-struct RunSpec {
+struct RunSetup {
     int fleas;
     int start;
     std::uint32_t seed;
-    bool operator==(const RunSpec&) const = default;
+    bool operator==(const RunSetup&) const = default;
 };
 
 // The most runs drawn together, the window's own included.
@@ -35,18 +35,18 @@ inline constexpr int MostRunsTogether = 20;
 // The runs 2..`runs` beside a run of `fleas` fleas from `start` and `seed`:
 // seeds seed + 1 .. seed + runs - 1 (modulo 2^32); none for runs = 1.
 // runs 1..MostRunsTogether, else std::invalid_argument.
-std::vector<RunSpec> CompanionSeeds(int fleas, int start, std::uint32_t seed, int runs);
+std::vector<RunSetup> CompanionSeeds(int fleas, int start, std::uint32_t seed, int runs);
 // The flea counts compared side by side, each from `seed` and the start 0.
-std::vector<RunSpec> ComparedFleas(std::uint32_t seed);
+std::vector<RunSetup> ComparedFleas(std::uint32_t seed);
 
 class ManyRuns {
 public:
     ManyRuns() = default;
-    // Begins the runs of `specs` anew at t = 0 (each spec's fleas 2..1000,
+    // Begins the runs of `setups` anew at t = 0 (each setup's fleas 2..1000,
     // start 0..fleas, else std::invalid_argument); nothing done when they
     // are the runs held already.
-    void Set(const std::vector<RunSpec>& specs);
-    const std::vector<RunSpec>& Specs() const { return specs_; }
+    void Set(const std::vector<RunSetup>& setups);
+    const std::vector<RunSetup>& Setups() const { return setups_; }
     // Each run to `jumps` jumps; a smaller count than before (the window
     // began a new run) starts them all again.
     void AdvanceTo(std::uint64_t jumps);
@@ -63,7 +63,7 @@ private:
     };
     void Restart();
 
-    std::vector<RunSpec> specs_;
+    std::vector<RunSetup> setups_;
     std::vector<Run> runs_;
     std::uint64_t jumps_ = 0;
 };

@@ -49,10 +49,10 @@ HistoryTab::HistoryTab(const RunRecord& record, QWidget* parent)
             marker->setVisible(false);
         }
         SetPointTips(line, [this, i](const QPointF& point) {
-            if (i >= others_.Specs().size()) {
+            if (i >= others_.Setups().size()) {
                 return QString();
             }
-            const RunSpec& s = others_.Specs()[i];
+            const RunSetup& s = others_.Setups()[i];
             return tr("Lauf mit Startwert %1, %2 Flöhe: um Sprung %3 etwa %4 % links")
                 .arg(QString::number(s.seed), QString::number(s.fleas),
                      WholeNumber(static_cast<std::uint64_t>(std::max(0.0, point.x()))),
@@ -153,20 +153,20 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
     const RunRecord& r = record();
     // Backwards, this run alone: the others are drawn forwards only.
     const bool reversed = backwards_->isChecked();
-    std::vector<RunSpec> specs =
-        reversed ? std::vector<RunSpec>{}
+    std::vector<RunSetup> setups =
+        reversed ? std::vector<RunSetup>{}
                  : CompanionSeeds(r.Fleas(), r.Start(), r.Seed(), runs_->value());
-    const std::size_t companions = specs.size();
+    const std::size_t companions = setups.size();
     if (severalFleas_->isChecked() && !reversed) {
-        for (const RunSpec& spec : ComparedFleas(r.Seed())) {
-            specs.push_back(spec);
+        for (const RunSetup& setup : ComparedFleas(r.Seed())) {
+            setups.push_back(setup);
         }
     }
-    others_.Set(specs);
+    others_.Set(setups);
     others_.AdvanceTo(r.Jumps());
     QChart* chart = panel()->chart();
     // The lines not in use: empty, out of the legend.
-    for (std::size_t i = specs.size(); i < otherLines_.size(); ++i) {
+    for (std::size_t i = setups.size(); i < otherLines_.size(); ++i) {
         ReplacePoints(otherLines_[i], {});
         for (QLegendMarker* marker : chart->legend()->markers(otherLines_[i])) {
             marker->setVisible(false);
@@ -176,14 +176,14 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
     // the other N each in a colour of its own.
     static const QColor FleaColours[] = {QColor(230, 120, 0), QColor(0, 150, 60),
                                          QColor(150, 0, 170)};
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         const bool companion = i < companions;
         const QString name =
             companion ? tr("Läufe mit den Startwerten %1 bis %2")
-                            .arg(QString::number(specs.front().seed),
-                                 QString::number(specs[companions - 1].seed))
+                            .arg(QString::number(setups.front().seed),
+                                 QString::number(setups[companions - 1].seed))
                       : tr("%1 Flöhe, Startwert %2")
-                            .arg(QString::number(specs[i].fleas), QString::number(specs[i].seed));
+                            .arg(QString::number(setups[i].fleas), QString::number(setups[i].seed));
         QColor colour = companion ? LeftColour.lighter(170) : FleaColours[(i - companions) % 3];
         QLineSeries* line = otherLines_[i];
         line->setName(name);

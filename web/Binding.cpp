@@ -523,24 +523,24 @@ const char* kl_history_runs(int columns, int runs, int severalFleas) {
     if (!Analysed->Started()) {
         return (out += '}').c_str();
     }
-    std::vector<RunSpec> specs =
+    std::vector<RunSetup> setups =
         CompanionSeeds(Analysed->Fleas(), Analysed->Start(), Analysed->Seed(),
                        std::clamp(runs, 1, MostRunsTogether));
     if (severalFleas != 0) {
-        for (const RunSpec& spec : ComparedFleas(Analysed->Seed())) {
-            specs.push_back(spec);
+        for (const RunSetup& setup : ComparedFleas(Analysed->Seed())) {
+            setups.push_back(setup);
         }
     }
-    OtherRuns.Set(specs);
+    OtherRuns.Set(setups);
     OtherRuns.AdvanceTo(Analysed->Jumps());
     const std::vector<std::vector<Envelope>> envelopes = OtherRuns.ShareEnvelopes(Spans(columns));
     Key(out, "others");
     out += '[';
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         out += i ? ",{" : "{";
-        WholeField(out, "fleas", static_cast<std::uint64_t>(specs[i].fleas));
-        WholeField(out, "start", static_cast<std::uint64_t>(specs[i].start));
-        WholeField(out, "seed", specs[i].seed);
+        WholeField(out, "fleas", static_cast<std::uint64_t>(setups[i].fleas));
+        WholeField(out, "start", static_cast<std::uint64_t>(setups[i].start));
+        WholeField(out, "seed", setups[i].seed);
         Envelopes(out, "run", envelopes[i]);
         out += '}';
     }

@@ -10,12 +10,12 @@
 
 namespace {
 
-// The run the main window makes from `spec`, recorded as the window does.
-std::unique_ptr<RunRecord> WindowRun(const RunSpec& spec, std::uint64_t jumps) {
+// The run the main window makes from `setup`, recorded as the window does.
+std::unique_ptr<RunRecord> WindowRun(const RunSetup& setup, std::uint64_t jumps) {
     FlohModell model;
-    model.StartRunFrom(spec.fleas, spec.start, spec.seed);
+    model.StartRunFrom(setup.fleas, setup.start, setup.seed);
     auto record = std::make_unique<RunRecord>();
-    record->Begin(spec.fleas, spec.seed, spec.start);
+    record->Begin(setup.fleas, setup.seed, setup.start);
     for (std::uint64_t t = 0; t < jumps; ++t)
         record->Add(model.Jump().left);
     return record;
@@ -24,31 +24,31 @@ std::unique_ptr<RunRecord> WindowRun(const RunSpec& spec, std::uint64_t jumps) {
 } // namespace
 
 TEST(CompanionSeeds, FollowTheWindowsSeed) {
-    EXPECT_EQ(CompanionSeeds(20, 0, 7, 1), std::vector<RunSpec>{});
+    EXPECT_EQ(CompanionSeeds(20, 0, 7, 1), std::vector<RunSetup>{});
     EXPECT_EQ(CompanionSeeds(20, 3, 7, 4),
-              (std::vector<RunSpec>{{20, 3, 8}, {20, 3, 9}, {20, 3, 10}}));
+              (std::vector<RunSetup>{{20, 3, 8}, {20, 3, 9}, {20, 3, 10}}));
     EXPECT_EQ(CompanionSeeds(5, 5, 4294967294u, 3),
-              (std::vector<RunSpec>{{5, 5, 4294967295u}, {5, 5, 0}}));
+              (std::vector<RunSetup>{{5, 5, 4294967295u}, {5, 5, 0}}));
     EXPECT_EQ(CompanionSeeds(1000, 0, 1, MostRunsTogether).size(), 19u);
     EXPECT_THROW(CompanionSeeds(20, 0, 7, 0), std::invalid_argument);
     EXPECT_THROW(CompanionSeeds(20, 0, 7, MostRunsTogether + 1), std::invalid_argument);
-    EXPECT_EQ(ComparedFleas(9), (std::vector<RunSpec>{{10, 0, 9}, {100, 0, 9}, {1000, 0, 9}}));
+    EXPECT_EQ(ComparedFleas(9), (std::vector<RunSetup>{{10, 0, 9}, {100, 0, 9}, {1000, 0, 9}}));
 }
 
 // Each run is the window's run from its seed, kept up with piece by piece,
 // started again when the window's run starts again (fewer jumps).
 TEST(ManyRuns, AreTheWindowsRunsFromTheirSeeds) {
-    const std::vector<RunSpec> specs = {{20, 0, 8}, {20, 0, 9}, {50, 17, 3}, {1000, 0, 2}};
+    const std::vector<RunSetup> setups = {{20, 0, 8}, {20, 0, 9}, {50, 17, 3}, {1000, 0, 2}};
     ManyRuns runs;
-    runs.Set(specs);
+    runs.Set(setups);
     for (const std::uint64_t jumps : {0ULL, 37ULL, 1000ULL, 70'000ULL})
         runs.AdvanceTo(jumps);
     const std::vector<ColumnSpan> spans = ColumnSpans(70'000, 640, PlotBound(70'000));
     const std::vector<std::vector<Envelope>> envelopes = runs.ShareEnvelopes(spans);
-    ASSERT_EQ(envelopes.size(), specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    ASSERT_EQ(envelopes.size(), setups.size());
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto window = WindowRun(specs[i], 70'000);
+        const auto window = WindowRun(setups[i], 70'000);
         EXPECT_EQ(runs.Record(i).Current(), window->Current());
         EXPECT_EQ(runs.Record(i).TimeAt(), window->TimeAt());
         const std::vector<Envelope> expected = ShareEnvelope(*window, spans);
@@ -59,11 +59,11 @@ TEST(ManyRuns, AreTheWindowsRunsFromTheirSeeds) {
         }
     }
     runs.AdvanceTo(500);
-    EXPECT_EQ(runs.Record(2).TimeAt(), WindowRun(specs[2], 500)->TimeAt());
-    // The same specs again keep the runs; others begin anew.
-    runs.Set(specs);
+    EXPECT_EQ(runs.Record(2).TimeAt(), WindowRun(setups[2], 500)->TimeAt());
+    // The same setups again keep the runs; others begin anew.
+    runs.Set(setups);
     EXPECT_EQ(runs.Jumps(), 500u);
-    runs.Set({specs[0]});
+    runs.Set({setups[0]});
     EXPECT_EQ(runs.Jumps(), 0u);
     EXPECT_EQ(runs.Record(0).Jumps(), 0u);
     EXPECT_THROW(runs.Set({{1, 0, 1}}), std::invalid_argument);
@@ -80,7 +80,7 @@ TEST(ManyRuns, KeepToTheExactBandAsOftenAsItPredicts) {
     const std::uint64_t jumps = 20'000;
     runs.AdvanceTo(jumps);
     int inside = 0, counted = 0;
-    for (std::size_t i = 0; i < runs.Specs().size(); ++i) {
+    for (std::size_t i = 0; i < runs.Setups().size(); ++i) {
         const auto& series = runs.Record(i).Series();
         for (std::uint64_t t = 50; t <= jumps; t += 25) {
             const double mean = ExpectedLeft(fleas, static_cast<double>(t));

@@ -356,27 +356,27 @@ void OtherRuns(int fleas, std::uint32_t seed, std::uint64_t jumps, int columns, 
                bool severalFleas) {
     std::vector<ColumnSpan> spans = ColumnSpans(jumps, columns, jumps);
     spans.push_back({jumps, jumps + 1});
-    std::vector<RunSpec> specs = CompanionSeeds(fleas, 0, seed, runs);
+    std::vector<RunSetup> setups = CompanionSeeds(fleas, 0, seed, runs);
     if (severalFleas) {
-        for (const RunSpec& spec : ComparedFleas(seed)) {
-            specs.push_back(spec);
+        for (const RunSetup& setup : ComparedFleas(seed)) {
+            setups.push_back(setup);
         }
     }
     Writer w;
     w.Open(nullptr, '{');
     w.Open("others", '[');
-    for (const RunSpec& spec : specs) {
+    for (const RunSetup& setup : setups) {
         FlohModell model;
-        model.StartRunFrom(spec.fleas, spec.start, spec.seed);
+        model.StartRunFrom(setup.fleas, setup.start, setup.seed);
         RunRecord record;
-        record.Begin(spec.fleas, spec.seed, spec.start);
+        record.Begin(setup.fleas, setup.seed, setup.start);
         for (std::uint64_t i = 0; i < jumps; ++i) {
             record.Add(model.Jump().left);
         }
         w.Open(nullptr, '{');
-        w.Whole("fleas", spec.fleas);
-        w.Whole("start", spec.start);
-        w.Whole("seed", spec.seed);
+        w.Whole("fleas", setup.fleas);
+        w.Whole("start", setup.start);
+        w.Whole("seed", setup.seed);
         Envelopes(w, "run", ShareEnvelope(record, spans));
         w.Close('}');
     }
