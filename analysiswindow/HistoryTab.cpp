@@ -174,8 +174,9 @@ void HistoryTab::drawOtherRuns(const std::vector<ColumnSpan>& spans) {
     }
     // The other runs of this N in a paler blue, one legend entry for all;
     // the other N each in a colour of its own.
-    static const QColor FleaColours[] = {QColor(230, 120, 0), QColor(0, 150, 60),
-                                         QColor(150, 0, 170)};
+    static const QColor FleaColours[] = {QColor::fromRgb(PlotFleas10),
+                                         QColor::fromRgb(PlotFleas100),
+                                         QColor::fromRgb(PlotFleas1000)};
     for (std::size_t i = 0; i < setups.size(); ++i) {
         const bool companion = i < companions;
         const QString name =

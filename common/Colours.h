@@ -21,6 +21,10 @@ inline constexpr Colour PlotRun = Blue;
 inline constexpr Colour PlotRight = Red;
 inline constexpr Colour PlotTheory = 0xFF202020u;
 inline constexpr Colour PlotBand = 0xFFD5D5D5u;
+// Verlauf's runs of 10, 100 and 1000 fleas beside the run, one colour each.
+inline constexpr Colour PlotFleas10 = 0xFFE67800u;
+inline constexpr Colour PlotFleas100 = 0xFF00963Cu;
+inline constexpr Colour PlotFleas1000 = 0xFF9600AAu;
 
 // The presentation view's colours, the same in both faces, chosen for a
 // washed-out projector: dark, saturated marks on white. Every text colour

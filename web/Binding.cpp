@@ -936,6 +936,9 @@ const char* kl_style() {
     colour("right", PlotRight);
     colour("theory", PlotTheory);
     colour("band", PlotBand);
+    colour("fleas10", PlotFleas10);
+    colour("fleas100", PlotFleas100);
+    colour("fleas1000", PlotFleas1000);
     out += '}';
     // The presentation view's (common/Colours.h).
     Key(out, "present");

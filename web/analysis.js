@@ -154,7 +154,7 @@ globalThis.kormelaufAnalysis = (page) => {
         const several = $('historySeveral').checked;
         const others = runs > 1 || several ? json('kl_history_runs', columnsOf(), runs, several ? 1 : 0).others : [];
         const companions = others.slice(0, runs - 1);
-        const otherColours = { 10: '#e67800', 100: '#00963c', 1000: '#9600aa' };
+        const otherColours = { 10: Colours.fleas10, 100: Colours.fleas100, 1000: Colours.fleas1000 };
         const otherSeries = others.map((o, i) => {
             const companion = i < runs - 1;
             return {

@@ -167,7 +167,15 @@ test("the Ensemble tab's d(t) from the page's shards is the desktop's", () => {
 test("the page takes its colours and ranges from the core, the desktop's", () => {
     const style = figures('kl_style');
     assert.deepEqual(style, {
-        colours: { run: '#0000ff', right: '#ff0000', theory: '#202020', band: '#d5d5d5' },
+        colours: {
+            run: '#0000ff',
+            right: '#ff0000',
+            theory: '#202020',
+            band: '#d5d5d5',
+            fleas10: '#e67800',
+            fleas100: '#00963c',
+            fleas1000: '#9600aa',
+        },
         // The presentation view's, presentation/PresentationColours.h's.
         present: {
             background: '#ffffff',
